@@ -96,6 +96,16 @@ set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-stage.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/deb-repack.cmake")
 
+# A cross build's packages are its target's, as each format names the architecture; a native
+# build's are this machine's, as dpkg and uname name it.
+if(debian_arch)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch})
+endif()
+if(NOT rpm_arch)
+  set(rpm_arch ${CMAKE_SYSTEM_PROCESSOR})
+endif()
+set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpm_arch})
+
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
