@@ -180,3 +180,22 @@ set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}")
 
 include(CPack)
+
+# The target as a release names its tarball: the GNU triplet the compiler builds for, with its C
+# library's name (x86_64-linux-musl).
+set(target "${cross_triplet}")
+if(NOT target)
+  set(target "${CMAKE_CXX_COMPILER_TARGET}")
+endif()
+if(NOT target)
+  randrange_ask_compiler(target -dumpmachine)
+endif()
+if(randrange_libc_name STREQUAL "musl")
+  string(REGEX REPLACE "-linux-gnu(abi64)?" "-linux-musl" target "${target}")
+endif()
+# This build's files of a release, in dist/ (BUILDING.md, Releases).
+add_custom_target(dist
+  COMMAND ${CMAKE_COMMAND} -D BUILD=${PROJECT_BINARY_DIR} -D CPACK=${CMAKE_CPACK_COMMAND}
+    -D NAME=${PROJECT_NAME}-${PROJECT_VERSION}-${target} -D RPM_ARCH=${rpm_arch}
+    -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake
+  DEPENDS randrange VERBATIM)

@@ -1,0 +1,46 @@
+# Makes one build's files of a release in BUILD/dist: its .deb; its RPM, where RPM distributions
+# ship the architecture; and NAME.tar.gz, one folder NAME with the stripped program, its manual
+# page, its copyright file and the README, packed the same whoever packs it, wherever and when.
+#   cmake -D BUILD=dir -D CPACK=cpack -D NAME=randrange-1.2.0-x86_64-linux-musl -D RPM_ARCH=x86_64
+#     -P cmake/dist.cmake
+# The build's dist target runs it so.
+include("${CMAKE_CURRENT_LIST_DIR}/release-date.cmake")
+set(out "${BUILD}/dist")
+set(work "${BUILD}/_dist")
+file(REMOVE_RECURSE "${out}" "${work}")
+file(MAKE_DIRECTORY "${out}")
+
+# Fedora, openSUSE and RHEL between them.
+set(generators DEB)
+if(RPM_ARCH MATCHES "^(x86_64|aarch64|ppc64le|s390x|riscv64)$")
+  list(APPEND generators RPM)
+endif()
+foreach(generator IN LISTS generators)
+  execute_process(COMMAND "${CPACK}" -G ${generator} -B "${work}/${generator}"
+    WORKING_DIRECTORY "${BUILD}" OUTPUT_VARIABLE said COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "CPack: - package: [^\n]* generated\\." packages "${said}")
+  if(NOT packages)
+    message(FATAL_ERROR "cpack -G ${generator} named no package:\n${said}")
+  endif()
+  foreach(package IN LISTS packages)
+    string(REGEX REPLACE "^CPack: - package: (.*) generated\\.$" "\\1" package "${package}")
+    file(COPY "${package}" DESTINATION "${out}")
+  endforeach()
+endforeach()
+
+# The tarball takes its files from an install, stripped as the packages' are.
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${work}/prefix" --strip
+  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+set(folder "${work}/tar/${NAME}")
+file(MAKE_DIRECTORY "${folder}")
+foreach(file IN ITEMS bin/randrange share/man/man1/randrange.1 share/doc/randrange/copyright)
+  file(COPY "${work}/prefix/${file}" DESTINATION "${folder}")
+endforeach()
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/../README.md" DESTINATION "${folder}")
+execute_process(COMMAND chmod -R u=rwX,go=rX "${work}/tar" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+  COMMAND tar --create --format=gnu --sort=name --owner=0 --group=0 --numeric-owner
+    "--mtime=@$ENV{SOURCE_DATE_EPOCH}" -C "${work}/tar" "${NAME}"
+  COMMAND gzip -9 -n
+  OUTPUT_FILE "${out}/${NAME}.tar.gz" COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE_RECURSE "${work}")
