@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks that the manual's DIAGNOSTICS hold the usage line and every message the program prints.
+# Checks that the manual's DIAGNOSTICS hold the usage line and every message the program prints,
+# and that every usage line the manual shows is the one the program prints.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 diagnostics=$(sed -n '/^\.Sh DIAGNOSTICS/,/^\.Sh /p' "$SRC/doc/randrange.1")
@@ -8,4 +9,8 @@ messages=$(grep -o '"%s: [^%"]*: %s\\n"' "$SRC/src/randrange.cpp" | sed 's/^"%s:
 while read -r said; do
 	[[ $diagnostics == *"randrange: $said:"* ]] || fail "the manual's DIAGNOSTICS lack '$said'"
 done <<<"$messages"
-[[ $diagnostics == *'usage: randrange <begin> <end>'* ]] || fail "the manual's DIAGNOSTICS lack the usage line"
+usage=$(exec -a randrange "$BIN" 2>&1 >/dev/null) && fail "randrange without arguments succeeded"
+[[ $usage == 'usage: randrange '* ]] || fail "randrange without arguments printed '$usage'"
+[[ $diagnostics == *"$usage"* ]] || fail "the manual's DIAGNOSTICS lack the usage line '$usage'"
+shown=$(grep -o 'usage: [^"]*' "$SRC/doc/randrange.1" | sort -u | paste -sd ';')
+[[ $shown == "$usage" ]] || fail "the manual shows usage lines other than '$usage': $shown"
