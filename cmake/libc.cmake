@@ -65,7 +65,7 @@ if(RANDRANGE_STATIC AND RANDRANGE_MUSL)
       NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH DOC "musl's libc.a and start files")
     if(NOT RANDRANGE_MUSL_INCLUDE OR NOT RANDRANGE_MUSL_LIB OR
        NOT EXISTS "${RANDRANGE_MUSL_LIB}/rcrt1.o")
-      set(missing "musl for ${triplet} not found in ${musl_include} and ${musl_lib} "
+      string(CONCAT missing "musl for ${triplet} not found in ${musl_include} and ${musl_lib} "
         "(Debian package musl-dev)")
     endif()
   else()
