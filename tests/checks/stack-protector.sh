@@ -8,13 +8,16 @@
 source "$(dirname "$0")/lib.sh"
 bin=$1 obj=$2
 : "${OBJDUMP:?}" "${OBJCOPY:?}" "${NM:?}" "${STRIP:?}"
-# main runs to the next symbol but its own local labels, which riscv64's objects keep.
-compiled=$("$OBJDUMP" -dr "$obj" |
-	awk '/^[0-9a-f]+ <[^>]*>:$/ { inside = /<main>:$/ || (inside && /<\.L/) } inside')
+# The disassembly of main in $1, to the next symbol but its own local labels, which riscv64's
+# objects keep.
+main_of() { "$OBJDUMP" -dr "$1" | awk '/^[0-9a-f]+ <[^>]*>:$/ { inside = /<main>:$/ || (inside && /<\.L/) } inside'; }
+compiled=$(main_of "$obj")
 [[ -n $compiled ]] || fail "no main in $obj"
 grep -q '__stack_chk_fail' <<<"$compiled" || fail "main in $obj never calls __stack_chk_fail"
+# The program's main is that main: the same size, or, where the linker relaxed its calls and so
+# shrank it (riscv64), one that calls __stack_chk_fail by name.
 size() { "$NM" -S "$1" | awk '$4 == "main" { print $2 }'; }
-[[ $(size "$obj") == "$(size "$bin")" && -n $(size "$bin") ]] ||
+[[ -n $(size "$bin") && ($(size "$obj") == "$(size "$bin")" || $(main_of "$bin") == *'<__stack_chk_fail>'*) ]] ||
 	fail "main in $bin is not the compiled main of $obj"
 "$STRIP" -o "$tmp/stripped" "$bin"
 for f in "$bin" "$tmp/stripped"; do
