@@ -148,8 +148,8 @@ set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
-# CPack's spec always has a Group line; this is what rpm itself records where there is none,
-# and what rpmlint takes for none (doc/rpmlint.toml).
+# CPack always writes a Group tag for rpmbuild; this is what rpm itself records where there is
+# none, and what rpmlint takes for none (doc/rpmlint.toml).
 set(CPACK_RPM_PACKAGE_GROUP Unspecified)
 # The files go where the package says, nowhere else.
 set(CPACK_PACKAGE_RELOCATABLE OFF)
@@ -191,7 +191,7 @@ if(NOT target)
   randrange_ask_compiler(target -dumpmachine)
 endif()
 if(randrange_libc_name STREQUAL "musl")
-  string(REGEX REPLACE "-linux-gnu(abi64)?" "-linux-musl" target "${target}")
+  randrange_musl_triplet(target "${target}")
 endif()
 # This build's files of a release, in dist/ (BUILDING.md, Releases).
 add_custom_target(dist
