@@ -40,11 +40,18 @@ function(randrange_ask_compiler var)
   set(${var} "${out}" PARENT_SCOPE)
 endfunction()
 
+# Sets var to the name musl gives the target of GNU triplet: x86_64-linux-gnu is
+# x86_64-linux-musl, arm-linux-gnueabihf arm-linux-musleabihf, mips64el-linux-gnuabi64
+# mips64el-linux-musl, and so on; Debian installs musl for a target under that name.
+function(randrange_musl_triplet var triplet)
+  string(REGEX REPLACE "-linux-gnu(abi64)?" "-linux-musl" out "${triplet}")
+  set(${var} "${out}" PARENT_SCOPE)
+endfunction()
+
 set(randrange_libc dynamic)
 if(RANDRANGE_STATIC AND RANDRANGE_MUSL)
-  # Debian installs musl for x86_64-linux-gnu as x86_64-linux-musl, arm-linux-gnueabihf as
-  # arm-linux-musleabihf, mips64el-linux-gnuabi64 as mips64el-linux-musl, and so on. Without a
-  # Linux triplet there is nowhere to look: /usr/include itself holds the system's headers.
+  # Without a Linux triplet there is nowhere to look: /usr/include itself holds the system's
+  # headers.
   randrange_ask_compiler(triplet -print-multiarch)
   # clang 19 no longer answers that; a cross toolchain's target, or CMake's own look at the
   # compiler's library folders, does.
@@ -56,7 +63,7 @@ if(RANDRANGE_STATIC AND RANDRANGE_MUSL)
   endif()
   set(missing "")
   if(triplet MATCHES "^[a-z0-9_]+-linux-[a-z0-9_]+$")
-    string(REGEX REPLACE "-linux-gnu(abi64)?" "-linux-musl" musl_triplet "${triplet}")
+    randrange_musl_triplet(musl_triplet "${triplet}")
     set(musl_include "${CMAKE_SYSROOT}/usr/include/${musl_triplet}")
     set(musl_lib "${CMAKE_SYSROOT}/usr/lib/${musl_triplet}")
     find_path(RANDRANGE_MUSL_INCLUDE stdio.h PATHS "${musl_include}"
