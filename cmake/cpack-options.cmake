@@ -5,9 +5,9 @@ include("${CPACK_RANDRANGE_SOURCE_DIR}/cmake/release-date.cmake")
 # they are staged with the release's date and with modes that no umask chose.
 if(CPACK_SOURCE_INSTALLED_DIRECTORIES)
   execute_process(COMMAND git -C "${CPACK_RANDRANGE_SOURCE_DIR}" ls-files
-    OUTPUT_VARIABLE tracked RESULT_VARIABLE failed ERROR_QUIET)
+    OUTPUT_VARIABLE tracked RESULT_VARIABLE failed ERROR_VARIABLE said)
   if(failed OR NOT tracked)
-    message(FATAL_ERROR "a source package is made from a git checkout, and ${CPACK_RANDRANGE_SOURCE_DIR} is none")
+    message(FATAL_ERROR "a source package is made from a git checkout, and git refuses ${CPACK_RANDRANGE_SOURCE_DIR}: ${said}")
   endif()
   string(STRIP "${tracked}" tracked)
   string(REPLACE "\n" ";" tracked "${tracked}")

@@ -1,5 +1,6 @@
-# Run by cpack on its staging tree: Debian ships manual pages and changelogs gzipped, and a
-# static binary in a Debian package needs its lintian override.
+# Run by cpack on its staging tree: Debian ships manual pages and changelogs gzipped, points
+# to the licence texts in /usr/share/common-licenses instead of holding them, and a static
+# binary in a Debian package needs its lintian override.
 file(GLOB_RECURSE files "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
 list(FILTER files INCLUDE REGEX "/share/(man/man[1-9]/[^/]+\\.[1-9]|doc/[^/]+/changelog)$")
 foreach(file IN LISTS files)
@@ -8,11 +9,15 @@ foreach(file IN LISTS files)
     message(FATAL_ERROR "gzip failed on ${file}")
   endif()
 endforeach()
-if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_RANDRANGE_LIBC STREQUAL "dynamic")
-  set(share "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/share")
-  if(NOT IS_DIRECTORY "${share}")
-    message(FATAL_ERROR "no share directory at ${share} in the staging tree")
+set(share "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/share")
+if(CPACK_GENERATOR STREQUAL "DEB")
+  if(NOT EXISTS "${share}/doc/randrange/copyright")
+    message(FATAL_ERROR "no copyright file under ${share} in the staging tree")
   endif()
+  configure_file("${CPACK_RANDRANGE_BINARY_DIR}/copyright.debian"
+    "${share}/doc/randrange/copyright" COPYONLY)
+endif()
+if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_RANDRANGE_LIBC STREQUAL "dynamic")
   configure_file("${CPACK_RANDRANGE_SOURCE_DIR}/doc/randrange.lintian-overrides"
     "${share}/lintian/overrides/randrange" COPYONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

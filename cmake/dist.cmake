@@ -1,6 +1,7 @@
 # Makes one build's files of a release in BUILD/dist: its .deb; its RPM, where RPM distributions
 # ship the architecture; and NAME.tar.gz, one folder NAME with the stripped program, its manual
-# page, its copyright file and the README, packed the same whoever packs it, wherever and when.
+# page, its copyright file and the README without what only a clone has (between the lines
+# <!-- clone --> and <!-- /clone -->), packed the same whoever packs it, wherever and when.
 #   cmake -D BUILD=dir -D CPACK=cpack -D NAME=randrange-1.2.0-x86_64-linux-musl -D RPM_ARCH=x86_64
 #     -P cmake/dist.cmake
 # The build's dist target runs it so.
@@ -36,7 +37,8 @@ file(MAKE_DIRECTORY "${folder}")
 foreach(file IN ITEMS bin/randrange share/man/man1/randrange.1 share/doc/randrange/copyright)
   file(COPY "${work}/prefix/${file}" DESTINATION "${folder}")
 endforeach()
-file(COPY "${CMAKE_CURRENT_LIST_DIR}/../README.md" DESTINATION "${folder}")
+execute_process(COMMAND sed "/^<!-- clone -->$/,/^<!-- \\/clone -->$/d"
+  "${CMAKE_CURRENT_LIST_DIR}/../README.md" OUTPUT_FILE "${folder}/README.md" COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND chmod -R u=rwX,go=rX "${work}/tar" COMMAND_ERROR_IS_FATAL ANY)
 execute_process(
   COMMAND tar --create --format=gnu --sort=name --owner=0 --group=0 --numeric-owner

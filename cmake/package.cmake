@@ -8,19 +8,29 @@ set(CPACK_PACKAGE_NAME randrange)
 set(CPACK_PACKAGE_VENDOR "The randrange developers")
 set(CPACK_PACKAGE_CONTACT "randrange maintainers <maintainers@users.noreply.c-seed-521c1937.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# The cases it names, as 'randrange ARGS' followed by what that does, are run by the deb and rpm
+# checks.
 set(CPACK_PACKAGE_DESCRIPTION "randrange prints one pseudo-random integer N with begin <= N < end as the
 line 'random N', for shell scripts that need a die roll, a coin toss or a
-random index. A run costs little more than starting a process. It rejects
-malformed or out-of-range bounds with exit status 255, and reports a failed
-write or an unreadable clock with exit status 1. The generator is seeded
-from the clock in whole seconds: it is not for anything that must be
-secret.")
+random index. A run costs little more than starting a process.
+Both bounds are decimal integers from 0 to 2147483647. Leading white space
+and a sign are taken, trailing text is ignored, and an argument with no
+leading digits reads as 0, so 'randrange x 10' draws from 0 to 9,
+'randrange 10 20abc' draws from 10 to 19, and 'randrange 1e3 2e3' prints
+'random 1'. The wrong number of arguments, a negative bound, a bound beyond
+2147483647, or an end not greater than the begin, as in 'randrange 7 3',
+gets the usage line and exit status 255. A failed write or an unreadable
+clock gets exit status 1. The generator is seeded from the clock in whole
+seconds: it is not for anything that must be secret.")
 
-# The copyright file covers the C library code that a static build carries.
+# The copyright file covers the GCC runtime and C library code that the program carries. Two
+# are made: copyright, which holds every licence text it relies on and is what an install, the
+# RPM and the tarball ship, and copyright.debian for the .deb, which points to the texts that
+# every Debian system has in /usr/share/common-licenses.
 set(libc_copyright "")
 set(libc_license "")
+set(libc_spdx "")
 set(libc_comment "")
-set(libc_license_text "")
 set(static_libc "")
 if(NOT randrange_libc STREQUAL "dynamic")
   set(static_libc "${randrange_libc_name}")
@@ -31,21 +41,51 @@ if(static_libc STREQUAL "musl")
 elseif(static_libc STREQUAL "glibc")
   string(APPEND libc_copyright "           1991-2022 Free Software Foundation, Inc. (the GNU C Library)\n")
   set(libc_license " and LGPL-2.1+")
+  set(libc_spdx " AND LGPL-2.1-or-later")
   set(libc_comment "\n .\n It is linked statically against the GNU C Library.")
-  set(libc_license_text "
+elseif(static_libc)
+  set(libc_comment "\n .\n It is linked statically against the system's C library, under that library's\n own licence.")
+endif()
+
+# Sets var to the text of file as the body of a License paragraph: every line indented by one
+# space, an empty line a lone dot.
+function(randrange_license_body var file)
+  file(READ "${file}" text)
+  string(STRIP "${text}" text)
+  string(REPLACE "\n" "\n " text " ${text}")
+  string(REGEX REPLACE "\n +\n" "\n .\n" text "${text}")
+  string(REGEX REPLACE "\n +\n" "\n .\n" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+randrange_license_body(exception_text doc/licenses/GCC-exception-3.1)
+foreach(variant IN ITEMS standalone debian)
+  if(variant STREQUAL "debian")
+    set(gpl_text " On Debian systems, the complete text of the GNU General Public License\n version 3 can be found in '/usr/share/common-licenses/GPL-3'.")
+    set(lgpl_text " On Debian systems, the complete text of the GNU Lesser General Public License\n version 2.1 can be found in '/usr/share/common-licenses/LGPL-2.1'.")
+    set(out copyright.debian)
+  else()
+    randrange_license_body(gpl_text doc/licenses/GPL-3)
+    randrange_license_body(lgpl_text doc/licenses/LGPL-2.1)
+    set(gpl_text " The GNU General Public License, version 3:\n .\n${gpl_text}")
+    set(lgpl_text " The GNU Lesser General Public License, version 2.1:\n .\n${lgpl_text}")
+    set(out copyright)
+  endif()
+  set(libc_license_text "")
+  if(static_libc STREQUAL "glibc")
+    set(libc_license_text "
 License: LGPL-2.1+
  The GNU C Library is free software; you can redistribute it and/or modify it
  under the terms of the GNU Lesser General Public License as published by the
  Free Software Foundation; either version 2.1 of the License, or (at your
  option) any later version.
  .
- On Debian systems, the complete text of the GNU Lesser General Public License
- version 2.1 can be found in '/usr/share/common-licenses/LGPL-2.1'.
+${lgpl_text}
 ")
-elseif(static_libc)
-  set(libc_comment "\n .\n It is linked statically against the system's C library, under that library's\n own licence.")
-endif()
-configure_file(doc/copyright.in copyright @ONLY)
+  endif()
+  configure_file(doc/copyright.in ${out} @ONLY)
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS doc/licenses/GPL-3
+  doc/licenses/LGPL-2.1 doc/licenses/GCC-exception-3.1)
 
 # Debian's policy (4.7.0 on) asks a package that links a library statically to name its source in
 # Static-Built-Using, so that it is rebuilt with that library, and in Built-Using as well where
@@ -91,6 +131,7 @@ install(CODE "
 
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RANDRANGE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_RANDRANGE_BINARY_DIR "${PROJECT_BINARY_DIR}")
 set(CPACK_RANDRANGE_LIBC "${randrange_libc}")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-stage.cmake")
@@ -147,7 +188,9 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog "${rpm_changelog}")
 set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-set(CPACK_RPM_PACKAGE_LICENSE MIT)
+# In SPDX's terms: the project's code and musl are MIT (Debian's Expat), the GCC runtime's
+# GPL-3+ with its exception, and a static glibc LGPL-2.1+.
+set(CPACK_RPM_PACKAGE_LICENSE "MIT AND GPL-3.0-or-later WITH GCC-exception-3.1${libc_spdx}")
 # CPack always writes a Group tag for rpmbuild; this is what rpm itself records where there is
 # none, and what rpmlint takes for none (doc/rpmlint.toml).
 set(CPACK_RPM_PACKAGE_GROUP Unspecified)

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Checks the Debian package: its files, fields and copyright, the binary in it, and lintian.
+# Checks the Debian package: its files, fields, description and copyright, the binary in it, and
+# lintian.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=copyright.sh
 source "$(dirname "$0")/copyright.sh"
+# shellcheck source=claims.sh
+source "$(dirname "$0")/claims.sh"
 need dpkg-deb lintian readelf
 deb=$(package DEB "$tmp")
 [[ -f $deb ]] || fail "cpack named no .deb"
@@ -15,6 +18,9 @@ copyright=$tmp/deb/usr/share/doc/randrange/copyright
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
 	fail "the copyright file is not machine-readable"
 copyright_names "$tmp/deb"
+# Debian's copyright file points to the licence texts every Debian system has.
+grep -q "/usr/share/common-licenses/GPL-3'" "$copyright" || fail "the .deb's copyright file does not point to the GPL's text"
+claims_hold "$(dpkg-deb -f "$deb" Description)"
 [[ $(dpkg-deb -f "$deb" Section) == utils ]] || fail "$deb is not in section utils"
 # A static build names the C library it embeds, for rebuilds; glibc's licence also asks for
 # Built-Using.

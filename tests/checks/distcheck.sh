@@ -6,7 +6,9 @@
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need git tar dpkg-deb rpm
-git -C "$SRC" rev-parse --git-dir >/dev/null 2>&1 || skip "$SRC is no git checkout, and a source package is made from one"
+# git's own reason, such as a clone of someone else's that it will not read (safe.directory).
+said=$(git -C "$SRC" rev-parse --git-dir 2>&1) ||
+	skip "a source package is made from a git checkout, and git refuses $SRC: $said"
 tarball=$(package TGZ "$tmp/s1" --config CPackSourceConfig.cmake)
 again=$(umask 077 && package TGZ "$tmp/s2" --config CPackSourceConfig.cmake)
 cmp "$tarball" "$again" || fail "the source package differs when made again under another umask"

@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
 # Checks the RPM: its licence, description, files, changelog and dependencies, and that rpmlint
-# with the project's configuration exits 0 and reports nothing.
+# with the project's configuration exits 0 and reports nothing. Its copyright file holds every
+# licence text it relies on, as an RPM system has none of Debian's.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-need rpm rpmlint
+# shellcheck source=claims.sh
+source "$(dirname "$0")/claims.sh"
+need rpm rpmlint rpm2cpio cpio
 rpm=$(package RPM "$tmp")
 [[ -f $rpm ]] || fail "cpack named no RPM"
 info=$(rpm -qip "$rpm")
-[[ $info =~ License[[:space:]]*:\ MIT ]] || fail "$rpm has no MIT licence"
-[[ $info == *$'\nrandrange prints one pseudo-random integer'* ]] || fail "$rpm has no description"
+# The program holds its own code (MIT), the GCC runtime's, and a static glibc's.
+licence="MIT AND GPL-3.0-or-later WITH GCC-exception-3.1"
+[[ $LINKED == static && $LIBC == glibc ]] && licence+=" AND LGPL-2.1-or-later"
+[[ $(rpm -qp --qf '%{LICENSE}' "$rpm") == "$licence" ]] ||
+	fail "$rpm's licence is '$(rpm -qp --qf '%{LICENSE}' "$rpm")', not '$licence'"
+claims_hold "$(rpm -qp --qf '%{DESCRIPTION}' "$rpm")"
+(cd "$tmp" && rpm2cpio "$rpm" | cpio -idm --quiet)
+copyright=$tmp/usr/share/doc/randrange/copyright
+! grep -n 'common-licenses' "$copyright" || fail "the RPM's copyright file points to Debian's licence texts"
+for text in "GNU GENERAL PUBLIC LICENSE" "Version 3, 29 June 2007" "GCC RUNTIME LIBRARY EXCEPTION"; do
+	grep -q "$text" "$copyright" || fail "the RPM's copyright file lacks '$text'"
+done
 owned=$(rpm -qlp "$rpm" | grep -Ex '/usr/share/(man|man/man1|doc)') || true
 [[ -z $owned ]] || fail "$rpm owns a standard directory: $owned"
 # With the project's configuration, which gives each intended finding its reason.
