@@ -1,6 +1,6 @@
 # Makes one build's files of a release in BUILD/dist: its .deb; its RPM, where RPM distributions
-# ship the architecture; and NAME.tar.gz, one folder NAME with the stripped program, its manual
-# page, its copyright file and the README without what only a clone has (between the lines
+# ship the architecture (RPM_ARCH, from the table of architectures); and NAME.tar.gz, one folder
+# NAME with the stripped program, its manual page, its copyright file and the README without what only a clone has (between the lines
 # <!-- clone --> and <!-- /clone -->), packed the same whoever packs it, wherever and when.
 #   cmake -D BUILD=dir -D CPACK=cpack -D NAME=randrange-1.2.0-x86_64-linux-musl -D RPM_ARCH=x86_64
 #     -P cmake/dist.cmake
@@ -11,9 +11,8 @@ set(work "${BUILD}/_dist")
 file(REMOVE_RECURSE "${out}" "${work}")
 file(MAKE_DIRECTORY "${out}")
 
-# Fedora, openSUSE and RHEL between them.
 set(generators DEB)
-if(RPM_ARCH MATCHES "^(x86_64|aarch64|ppc64le|s390x|riscv64)$")
+if(RPM_ARCH)
   list(APPEND generators RPM)
 endif()
 foreach(generator IN LISTS generators)

@@ -40,12 +40,19 @@ function(randrange_ask_compiler var)
   set(${var} "${out}" PARENT_SCOPE)
 endfunction()
 
-# Sets var to the name musl gives the target of GNU triplet: x86_64-linux-gnu is
-# x86_64-linux-musl, arm-linux-gnueabihf arm-linux-musleabihf, mips64el-linux-gnuabi64
-# mips64el-linux-musl, and so on; Debian installs musl for a target under that name.
+include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
+# Sets var to the name musl gives the target of GNU triplet, under which Debian installs musl
+# for it: the table of architectures' name, or for a target the table does not list, the
+# triplet with its C library's part made musl's (-linux-gnueabihf becomes -linux-musleabihf,
+# -linux-gnuabi64 -linux-musl).
 function(randrange_musl_triplet var triplet)
-  string(REGEX REPLACE "-linux-gnu(abi64)?" "-linux-musl" out "${triplet}")
-  set(${var} "${out}" PARENT_SCOPE)
+  randrange_architecture(row triplet "${triplet}")
+  if(row_found)
+    set(${var} "${row_musl}" PARENT_SCOPE)
+  else()
+    string(REGEX REPLACE "-linux-gnu(abi64)?" "-linux-musl" out "${triplet}")
+    set(${var} "${out}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 set(randrange_libc dynamic)

@@ -137,15 +137,29 @@ set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-stage.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/deb-repack.cmake")
 
-# A cross build's packages are its target's, as each format names the architecture; a native
-# build's are this machine's, as dpkg and uname name it.
-if(debian_arch)
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch})
+# The GNU triplet the compiler builds for, and its row in the table of architectures, which
+# names it for each kind of package: a cross build's packages are its target's, a native
+# build's this machine's. A target the table does not know gets an RPM named as CMake names
+# its processor, and none in a release.
+set(target "${cross_triplet}")
+if(NOT target)
+  set(target "${CMAKE_CXX_COMPILER_TARGET}")
 endif()
-if(NOT rpm_arch)
-  set(rpm_arch ${CMAKE_SYSTEM_PROCESSOR})
+if(NOT target)
+  randrange_ask_compiler(target -dumpmachine)
 endif()
-set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpm_arch})
+randrange_architecture(row triplet "${target}")
+set(release_rpm "")
+if(row_found)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${row_arch})
+  if(NOT row_rpm STREQUAL "-")
+    set(release_rpm ${row_rpm})
+  endif()
+endif()
+set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
+if(release_rpm)
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${release_rpm})
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -224,21 +238,14 @@ set(CPACK_SOURCE_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}")
 
 include(CPack)
 
-# The target as a release names its tarball: the GNU triplet the compiler builds for, with its C
-# library's name (x86_64-linux-musl).
-set(target "${cross_triplet}")
-if(NOT target)
-  set(target "${CMAKE_CXX_COMPILER_TARGET}")
-endif()
-if(NOT target)
-  randrange_ask_compiler(target -dumpmachine)
-endif()
+# The target as a release names its tarball: the triplet, with its C library's name
+# (x86_64-linux-musl).
 if(randrange_libc_name STREQUAL "musl")
   randrange_musl_triplet(target "${target}")
 endif()
 # This build's files of a release, in dist/ (BUILDING.md, Releases).
 add_custom_target(dist
   COMMAND ${CMAKE_COMMAND} -D BUILD=${PROJECT_BINARY_DIR} -D CPACK=${CMAKE_CPACK_COMMAND}
-    -D NAME=${PROJECT_NAME}-${PROJECT_VERSION}-${target} -D RPM_ARCH=${rpm_arch}
+    -D NAME=${PROJECT_NAME}-${PROJECT_VERSION}-${target} "-D RPM_ARCH=${release_rpm}"
     -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake
   DEPENDS randrange VERBATIM)

@@ -109,6 +109,8 @@ Call classify(uint32_t arch, uint64_t nr, const uint64_t *args)
 	    {78, AUDIT_ARCH_S390X, Kind::gettimeofday},
 	    {113, AUDIT_ARCH_RISCV64, Kind::clock_gettime},
 	    {169, AUDIT_ARCH_RISCV64, Kind::gettimeofday},
+	    {113, AUDIT_ARCH_LOONGARCH64, Kind::clock_gettime},
+	    {169, AUDIT_ARCH_LOONGARCH64, Kind::gettimeofday},
 	};
 	Call c;
 	c.word = (arch & __AUDIT_ARCH_64BIT) != 0 ? 8 : 4;
@@ -296,6 +298,22 @@ void skip_call(pid_t pid)
 {
 	Regset<unsigned long[32]> r(pid);
 	r.regs[17] = static_cast<unsigned long>(-1L);
+	r.store();
+}
+#elif defined(__loongarch__) && __loongarch_grlen == 64
+// The general registers r0 to r31, then orig_a0, era, badv and reserved words: a0, the result,
+// is r4; a7, the number, r11.
+void set_result(pid_t pid, long v)
+{
+	Regset<unsigned long[45]> r(pid);
+	r.regs[4] = static_cast<unsigned long>(v);
+	r.store();
+}
+
+void skip_call(pid_t pid)
+{
+	Regset<unsigned long[45]> r(pid);
+	r.regs[11] = static_cast<unsigned long>(-1L);
 	r.store();
 }
 #else

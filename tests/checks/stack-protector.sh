@@ -8,14 +8,14 @@
 source "$(dirname "$0")/lib.sh"
 bin=$1 obj=$2
 : "${OBJDUMP:?}" "${OBJCOPY:?}" "${NM:?}" "${STRIP:?}"
-# The disassembly of main in $1, to the next symbol but its own local labels, which riscv64's
-# objects keep.
-main_of() { "$OBJDUMP" -dr "$1" | awk '/^[0-9a-f]+ <[^>]*>:$/ { inside = /<main>:$/ || (inside && /<\.L/) } inside'; }
+# The disassembly of main in $1, with its relocations, up to its end, past the local labels
+# that some architectures' objects keep.
+main_of() { "$OBJDUMP" -r --disassemble=main "$1"; }
 compiled=$(main_of "$obj")
-[[ -n $compiled ]] || fail "no main in $obj"
+[[ $compiled == *'<main>:'* ]] || fail "no main in $obj"
 grep -q '__stack_chk_fail' <<<"$compiled" || fail "main in $obj never calls __stack_chk_fail"
 # The program's main is that main: the same size, or, where the linker relaxed its calls and so
-# shrank it (riscv64), one that calls __stack_chk_fail by name.
+# shrank it (RISC-V, LoongArch), one that calls __stack_chk_fail by name.
 size() { "$NM" -S "$1" | awk '$4 == "main" { print $2 }'; }
 [[ -n $(size "$bin") && ($(size "$obj") == "$(size "$bin")" || $(main_of "$bin") == *'<__stack_chk_fail>'*) ]] ||
 	fail "main in $bin is not the compiled main of $obj"
