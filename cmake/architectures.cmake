@@ -3,7 +3,7 @@
 # Sets prefix_COLUMN to each field of the row whose column has the value given, and prefix_found
 # to whether there is one.
 function(randrange_architecture prefix column value)
-  set(columns arch triplet musl uname rpm releases elf kernel console qemu)
+  set(columns arch triplet musl uname rpm emulator releases elf kernel console qemu)
   list(FIND columns ${column} at)
   file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/architectures.txt" rows REGEX "^[a-z0-9]")
   foreach(row IN LISTS rows)

@@ -8,7 +8,7 @@ arch_table=$(dirname "${BASH_SOURCE[0]}")/architectures.txt
 arch_row() {
 	local name rest
 	# shellcheck disable=SC2034 # the fields are for the caller
-	while read -r name triplet musl uname rpm releases elf kernel console qemu rest; do
+	while read -r name triplet musl uname rpm emulator releases elf kernel console qemu rest; do
 		[[ $name == "$1" ]] || continue
 		read -ra machine <<<"$rest"
 		return 0
@@ -20,7 +20,7 @@ arch_row() {
 # order.
 arch_names() {
 	local name releases
-	while read -r name _ _ _ _ releases _; do
+	while read -r name _ _ _ _ _ releases _; do
 		[[ $name != '#'* && -n $name && ,$releases, == *,"$1",* ]] && echo "$name"
 	done <"$arch_table"
 	return 0

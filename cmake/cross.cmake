@@ -4,7 +4,7 @@
 # GoogleTest and musl for the target come from Debian's multiarch packages (libgtest-dev:ARCH,
 # musl-dev:ARCH, after dpkg --add-architecture ARCH). The tests run on the target's own kernel
 # (tests/own-kernel); to run them under qemu-user instead, give
-# -DCMAKE_CROSSCOMPILING_EMULATOR="qemu-CPU;-L;/usr/TRIPLET".
+# -DCMAKE_CROSSCOMPILING_EMULATOR="EMULATOR;-L;/usr/TRIPLET", with the row's emulator.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES RANDRANGE_ARCH RANDRANGE_CLANG)
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 randrange_architecture(target arch "${RANDRANGE_ARCH}")
@@ -15,6 +15,7 @@ set(CMAKE_SYSTEM_NAME Linux)
 string(REGEX REPLACE "-.*" "" CMAKE_SYSTEM_PROCESSOR "${target_triplet}")
 set(debian_arch ${target_arch})
 set(cross_triplet ${target_triplet})
+set(cross_emulator ${target_emulator})
 if(RANDRANGE_CLANG)
   set(CMAKE_CXX_COMPILER clang++)
   set(CMAKE_CXX_COMPILER_TARGET ${cross_triplet})

@@ -4,6 +4,7 @@
 #   BIN     the built randrange      CMAKE, CPACK, CTEST  this CMake's own commands
 #   LINKED  musl, static or dynamic  LIBC   glibc, musl or unknown, as configure found them
 #   VERSION the project's version    TOOLCHAIN  the build's toolchain file, if any
+#   ARCH    the architecture of a cross build (cmake/cross.cmake), if any
 set -euo pipefail
 : "${SRC:?}" "${BUILD:?}" "${LINKED:?}" "${LIBC:?}" "${VERSION:?}"
 
