@@ -185,6 +185,14 @@ template <typename Regs> struct Regset {
 	}
 };
 
+// Sets general register i, of a regset of n, of a thread stopped in a system call.
+template <size_t n> [[maybe_unused]] void set_register(pid_t pid, size_t i, long v)
+{
+	Regset<unsigned long[n]> r(pid);
+	r.regs[i] = static_cast<unsigned long>(v);
+	r.store();
+}
+
 // For each host: set_result makes the stopped call return v (minus an error number for a
 // failure), at its exit stop; skip_call, at its entry stop, makes the kernel run no call at
 // all, so that it writes nothing. A call numbered -1 is none on every architecture.
@@ -289,32 +297,24 @@ void skip_call(pid_t pid)
 // eighteenth.
 void set_result(pid_t pid, long v)
 {
-	Regset<unsigned long[32]> r(pid);
-	r.regs[10] = static_cast<unsigned long>(v);
-	r.store();
+	set_register<32>(pid, 10, v);
 }
 
 void skip_call(pid_t pid)
 {
-	Regset<unsigned long[32]> r(pid);
-	r.regs[17] = static_cast<unsigned long>(-1L);
-	r.store();
+	set_register<32>(pid, 17, -1);
 }
 #elif defined(__loongarch__) && __loongarch_grlen == 64
 // The general registers r0 to r31, then orig_a0, era, badv and reserved words: a0, the result,
 // is r4; a7, the number, r11.
 void set_result(pid_t pid, long v)
 {
-	Regset<unsigned long[45]> r(pid);
-	r.regs[4] = static_cast<unsigned long>(v);
-	r.store();
+	set_register<45>(pid, 4, v);
 }
 
 void skip_call(pid_t pid)
 {
-	Regset<unsigned long[45]> r(pid);
-	r.regs[11] = static_cast<unsigned long>(-1L);
-	r.store();
+	set_register<45>(pid, 11, -1);
 }
 #else
 #define NO_REGISTERS
