@@ -13,8 +13,8 @@ namespace {
 
 struct Accepted {
 	std::vector<std::string> args;
-	int begin;
-	int end;
+	int begin = 0;
+	int end = 0;
 };
 
 // Every accepted invocation prints exactly the line its seed second determines.
