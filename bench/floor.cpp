@@ -2,7 +2,7 @@
 // library to start.
 extern "C" [[noreturn]] void _start()
 {
-#if defined(__x86_64__)
+#ifdef __x86_64__
 	__asm__ volatile("mov $60, %eax\n\txor %edi, %edi\n\tsyscall");
 #elif defined(__aarch64__)
 	__asm__ volatile("mov x8, #93\n\tmov x0, #0\n\tsvc #0");

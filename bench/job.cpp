@@ -1,6 +1,6 @@
 // The least this job can do: read the clock, write one line with a number and exit, with no C
 // library to start.
-#if !defined(__x86_64__)
+#ifndef __x86_64__
 // cppcheck-suppress preprocessorErrorDirective
 #error "no system calls written for this architecture"
 #endif

@@ -196,7 +196,7 @@ template <size_t n> [[maybe_unused]] void set_register(pid_t pid, size_t i, long
 // For each host: set_result makes the stopped call return v (minus an error number for a
 // failure), at its exit stop; skip_call, at its entry stop, makes the kernel run no call at
 // all, so that it writes nothing. A call numbered -1 is none on every architecture.
-#if defined(__x86_64__)
+#ifdef __x86_64__
 void set_result(pid_t pid, long v)
 {
 	poke_user(pid, offsetof(user, regs.rax), v);
