@@ -1,7 +1,8 @@
 # Makes one build's files of a release in BUILD/dist: its .deb; its RPM, where RPM distributions
 # ship the architecture (RPM_ARCH, from the table of architectures); and NAME.tar.gz, one folder
-# NAME with the stripped program, its manual page, its copyright file and the README without what only a clone has (between the lines
-# <!-- clone --> and <!-- /clone -->), packed the same whoever packs it, wherever and when.
+# NAME with the stripped program, its manual page, its copyright file and the README without
+# what only a clone has (between the lines <!-- clone --> and <!-- /clone -->), packed the same
+# whoever packs it, wherever and when.
 #   cmake -D BUILD=dir -D CPACK=cpack -D NAME=randrange-VERSION-x86_64-linux-musl -D RPM_ARCH=x86_64
 #     -P cmake/dist.cmake
 # The build's dist target runs it so.
