@@ -9,8 +9,11 @@ source "$(dirname "$0")/lib.sh"
 bin=$1 obj=$2
 : "${OBJDUMP:?}" "${OBJCOPY:?}" "${NM:?}" "${STRIP:?}"
 # The disassembly of main in $1, with its relocations, up to its end, past the local labels
-# that some architectures' objects keep.
-main_of() { "$OBJDUMP" -r --disassemble=main "$1"; }
+# that some architectures' objects keep. GNU objdump names the symbol with --disassemble=, LLVM's
+# (which CMake takes for clang where it is installed) with --disassemble-symbols=.
+only_main=--disassemble=main
+[[ $("$OBJDUMP" --version) == *LLVM* ]] && only_main=--disassemble-symbols=main
+main_of() { "$OBJDUMP" -r "$only_main" "$1"; }
 compiled=$(main_of "$obj")
 [[ $compiled == *'<main>:'* ]] || fail "no main in $obj"
 grep -q '__stack_chk_fail' <<<"$compiled" || fail "main in $obj never calls __stack_chk_fail"
