@@ -1,23 +1,22 @@
-# Reads architectures.txt beside it, the table of architectures.
+# The table of architectures, architectures.txt beside it, as its one reader,
+# architectures.sh, reads it.
 
 # Sets prefix_COLUMN to each field of the row whose column has the value given, and prefix_found
 # to whether there is one.
 function(randrange_architecture prefix column value)
-  set(columns arch triplet musl uname rpm emulator releases elf kernel console qemu)
-  list(FIND columns ${column} at)
-  file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/architectures.txt" rows REGEX "^[a-z0-9]")
-  foreach(row IN LISTS rows)
-    string(REGEX REPLACE " +" ";" fields "${row}")
-    list(GET fields ${at} field)
-    if(field STREQUAL value)
-      foreach(name IN LISTS columns)
-        list(FIND columns ${name} i)
-        list(GET fields ${i} field)
-        set(${prefix}_${name} "${field}" PARENT_SCOPE)
-      endforeach()
-      set(${prefix}_found TRUE PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
+  execute_process(COMMAND bash "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/architectures.sh" ${column} "${value}"
+    OUTPUT_VARIABLE said RESULT_VARIABLE failed ERROR_VARIABLE error)
+  if(failed EQUAL 2)
+    message(FATAL_ERROR "${error}")
+  endif()
   set(${prefix}_found FALSE PARENT_SCOPE)
+  if(failed)
+    return()
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${said}")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^([a-z]+)=(.*)$" _ "${line}")
+    set(${prefix}_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endforeach()
+  set(${prefix}_found TRUE PARENT_SCOPE)
 endfunction()

@@ -1,27 +1,41 @@
 # shellcheck shell=bash
-# Sourced by the scripts that read architectures.txt beside it, the table of architectures.
+# The one reader of architectures.txt beside it, the table of architectures. Sourced by the
+# scripts; run by CMake (architectures.cmake) as
+#   bash architectures.sh COLUMN VALUE
+# which prints the fields of the first row whose COLUMN is VALUE, a line each as COLUMN=FIELD
+# (machine's words joined by spaces), and fails where there is none.
 
-arch_table=$(dirname "${BASH_SOURCE[0]}")/architectures.txt
+arch_table=${arch_table:-$(dirname "${BASH_SOURCE[0]}")/architectures.txt}
+arch_columns=(arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu)
 
-# Sets the fields of architecture $1's row, each a variable named as its column (machine an
-# array of words); fails where the table has no such row.
-arch_row() {
-	local name rest
-	# shellcheck disable=SC2034 # the fields are for the caller
-	while read -r name triplet musl uname rpm emulator releases elf kernel console qemu rest; do
-		[[ $name == "$1" ]] || continue
+# Sets the fields of the first row whose column $1 is $2, each a variable named as its column,
+# machine an array of the rest of its words; fails where there is no such row. Fields are
+# separated by any white space.
+arch_find() {
+	local rest
+	[[ " ${arch_columns[*]} " == *" $1 "* ]] || { echo "architectures.sh: no column '$1'" >&2; return 2; }
+	# shellcheck disable=SC2034 # the fields are for the caller; arch_columns names them in order
+	while read -r arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu rest; do
+		[[ -n $arch && $arch != '#'* && ${!1} == "$2" ]] || continue
 		read -ra machine <<<"$rest"
 		return 0
 	done <"$arch_table"
 	return 1
 }
 
+# Sets the fields of architecture $1's row.
+arch_row() {
+	arch_find arch "$1"
+}
+
 # Prints the architectures that Debian release $1, a codename, has: one a line, in the table's
 # order.
 arch_names() {
-	local name releases
-	while read -r name _ _ _ _ _ releases _; do
-		[[ $name != '#'* && -n $name && ,$releases, == *,"$1",* ]] && echo "$name"
+	local name
+	# shellcheck disable=SC2154 # arch_find sets releases
+	while read -r name _; do
+		[[ -n $name && $name != '#'* ]] && arch_row "$name" && [[ ,$releases, == *,"$1",* ]] &&
+			echo "$name"
 	done <"$arch_table"
 	return 0
 }
@@ -30,3 +44,13 @@ arch_names() {
 debian_release() {
 	(. /etc/os-release && echo "${VERSION_CODENAME-}")
 }
+
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+	set -eu
+	(($# == 2)) || { echo "usage: architectures.sh COLUMN VALUE" >&2; exit 2; }
+	arch_find "$1" "$2"
+	for column in "${arch_columns[@]}"; do
+		echo "$column=${!column}"
+	done
+	echo "machine=${machine[*]}"
+fi

@@ -19,6 +19,5 @@ if(CPACK_GENERATOR STREQUAL "DEB")
 endif()
 if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_RANDRANGE_LIBC STREQUAL "dynamic")
   configure_file("${CPACK_RANDRANGE_SOURCE_DIR}/doc/randrange.lintian-overrides"
-    "${share}/lintian/overrides/randrange" COPYONLY
-    FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    "${share}/lintian/overrides/randrange" COPYONLY)
 endif()

@@ -1,6 +1,6 @@
 # Run by cpack after it has built its packages: re-packs the .deb with dpkg-deb, which takes its
-# times from SOURCE_DATE_EPOCH and its modes from neither the umask nor the build user (CPack's
-# own ar members carry the umask), and adds the Built-Using fields that CPack has no variable for.
+# times from SOURCE_DATE_EPOCH and its owners from nobody (CPack's own ar members carry the
+# umask), with the modes set below, and adds the Built-Using fields that CPack has no variable for.
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   if(NOT deb MATCHES "\\.deb$")
     continue()
@@ -8,8 +8,9 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   set(tree "${deb}.tree")
   file(REMOVE_RECURSE "${tree}")
   execute_process(COMMAND dpkg-deb --raw-extract "${deb}" "${tree}" COMMAND_ERROR_IS_FATAL ANY)
-  file(CHMOD_RECURSE "${tree}" DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  # Every mode it ships is set here, from the owner's bits alone: the staged files keep those
+  # of the source tree and of the umask they were made under.
+  execute_process(COMMAND chmod -R u=rwX,go=rX "${tree}" COMMAND_ERROR_IS_FATAL ANY)
   if(CPACK_RANDRANGE_BUILT_USING)
     file(READ "${tree}/DEBIAN/control" control)
     string(STRIP "${control}" control)

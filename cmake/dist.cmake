@@ -1,16 +1,23 @@
-# Makes one build's files of a release in BUILD/dist: its .deb; its RPM, where RPM distributions
+# Makes one build's files of a release in BUILD/dist: the source tarball, SOURCE.tar.gz
+# (source-tarball.cmake); its .deb; its RPM, where RPM distributions
 # ship the architecture (RPM_ARCH, from the table of architectures); and NAME.tar.gz, one folder
 # NAME with the stripped program, its manual page, its copyright file and the README without
 # what only a clone has (between the lines <!-- clone --> and <!-- /clone -->), packed the same
 # whoever packs it, wherever and when.
-#   cmake -D BUILD=dir -D CPACK=cpack -D NAME=randrange-VERSION-x86_64-linux-musl -D RPM_ARCH=x86_64
-#     -P cmake/dist.cmake
+#   cmake -D BUILD=dir -D CPACK=cpack -D SOURCE=randrange-VERSION
+#     -D NAME=randrange-VERSION-x86_64-linux-musl -D RPM_ARCH=x86_64 -P cmake/dist.cmake
 # The build's dist target runs it so.
 include("${CMAKE_CURRENT_LIST_DIR}/release-date.cmake")
+# What is read of a tool's output is the C locale's, whatever the builder's.
+set(ENV{LC_ALL} C)
 set(out "${BUILD}/dist")
 set(work "${BUILD}/_dist")
 file(REMOVE_RECURSE "${out}" "${work}")
 file(MAKE_DIRECTORY "${out}")
+
+set(SRC "${CMAKE_CURRENT_LIST_DIR}/..")
+set(OUT "${out}")
+include("${CMAKE_CURRENT_LIST_DIR}/source-tarball.cmake")
 
 set(generators DEB)
 if(RPM_ARCH)

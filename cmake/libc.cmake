@@ -1,12 +1,13 @@
 # Which C library randrange links, and how.
 #
-#   default                  a static-pie against musl, found for the target's multiarch
-#                            triplet (Debian: musl-dev); without it, a static-pie against the
-#                            system C library
+#   default                  a static-pie against musl, found where the target's row of
+#                            architectures.txt says Debian has it (musl-dev); without it, a
+#                            static-pie against the system C library
 #   -DRANDRANGE_MUSL=OFF     a static-pie against the system C library even where musl is there
 #   -DRANDRANGE_STATIC=OFF   a dynamic PIE against the system C library, for distributions
 #
-# Afterwards randrange_libc is musl, static or dynamic, how it was found and linked;
+# Afterwards target_found says whether the table has the target, and target_COLUMN holds each
+# field of its row; randrange_libc is musl, static or dynamic, how it was found and linked;
 # randrange_libc_name is glibc, musl or unknown, asked of the headers; randrange_libc_archive is the libc.a a
 # static build embeds; and randrange_link_libc(target) gives a target the same C library, so
 # that a test can compute what the binary's own generator draws.
@@ -41,49 +42,45 @@ function(randrange_ask_compiler var)
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
-# Sets var to the name musl gives the target of GNU triplet, under which Debian installs musl
-# for it: the table of architectures' name, or for a target the table does not list, the
-# triplet with its C library's part made musl's (-linux-gnueabihf becomes -linux-musleabihf,
-# -linux-gnuabi64 -linux-musl).
-function(randrange_musl_triplet var triplet)
-  randrange_architecture(row triplet "${triplet}")
-  if(row_found)
-    set(${var} "${row_musl}" PARENT_SCOPE)
-  else()
-    string(REGEX REPLACE "-linux-gnu(abi64)?" "-linux-musl" out "${triplet}")
-    set(${var} "${out}" PARENT_SCOPE)
-  endif()
-endfunction()
 
-set(randrange_libc dynamic)
-if(RANDRANGE_STATIC AND RANDRANGE_MUSL)
-  # Without a Linux triplet there is nowhere to look: /usr/include itself holds the system's
-  # headers.
+# The target's row of the table of architectures: a cross build's (cross.cmake), or the one
+# whose multiarch folder the compiler names. clang 19 no longer names one; a cross toolchain's
+# target (a GNU type), or CMake's own look at the compiler's library folders, does.
+if(NOT target_found)
   randrange_ask_compiler(triplet -print-multiarch)
-  # clang 19 no longer answers that; a cross toolchain's target, or CMake's own look at the
-  # compiler's library folders, does.
   if(NOT triplet)
     set(triplet "${CMAKE_CXX_COMPILER_TARGET}")
   endif()
   if(NOT triplet)
     set(triplet "${CMAKE_LIBRARY_ARCHITECTURE}")
   endif()
+  randrange_architecture(target multiarch "${triplet}")
+  if(NOT target_found)
+    randrange_architecture(target gnu "${triplet}")
+  endif()
+endif()
+
+set(randrange_libc dynamic)
+if(RANDRANGE_STATIC AND RANDRANGE_MUSL)
+  # Debian's musl for the target is in the folder its row names.
   set(missing "")
-  if(triplet MATCHES "^[a-z0-9_]+-linux-[a-z0-9_]+$")
-    randrange_musl_triplet(musl_triplet "${triplet}")
-    set(musl_include "${CMAKE_SYSROOT}/usr/include/${musl_triplet}")
-    set(musl_lib "${CMAKE_SYSROOT}/usr/lib/${musl_triplet}")
+  if(NOT target_found AND NOT triplet MATCHES "^[a-z0-9_]+-linux-[a-z0-9_]+$")
+    set(missing "the compiler names no Linux multiarch triplet ('${triplet}') to look for musl by")
+  elseif(NOT target_found)
+    set(missing "cmake/architectures.txt has no architecture '${triplet}' to look for musl by")
+  endif()
+  if(NOT missing)
+    set(musl_include "${CMAKE_SYSROOT}/usr/include/${target_musldir}")
+    set(musl_lib "${CMAKE_SYSROOT}/usr/lib/${target_musldir}")
     find_path(RANDRANGE_MUSL_INCLUDE stdio.h PATHS "${musl_include}"
       NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH DOC "musl's headers")
     find_path(RANDRANGE_MUSL_LIB libc.a PATHS "${musl_lib}"
       NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH DOC "musl's libc.a and start files")
     if(NOT RANDRANGE_MUSL_INCLUDE OR NOT RANDRANGE_MUSL_LIB OR
        NOT EXISTS "${RANDRANGE_MUSL_LIB}/rcrt1.o")
-      string(CONCAT missing "musl for ${triplet} not found in ${musl_include} and ${musl_lib} "
+      string(CONCAT missing "musl for ${target_arch} not found in ${musl_include} and ${musl_lib} "
         "(Debian package musl-dev)")
     endif()
-  else()
-    set(missing "the compiler names no Linux multiarch triplet ('${triplet}') to look for musl by")
   endif()
   # The compiler's own start files and runtime, which a musl link names one by one. A name it
   # does not know comes back bare.

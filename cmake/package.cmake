@@ -137,23 +137,14 @@ set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-stage.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/deb-repack.cmake")
 
-# The GNU triplet the compiler builds for, and its row in the table of architectures, which
-# names it for each kind of package: a cross build's packages are its target's, a native
-# build's this machine's. A target the table does not know gets an RPM named as CMake names
-# its processor, and none in a release.
-set(target "${cross_triplet}")
-if(NOT target)
-  set(target "${CMAKE_CXX_COMPILER_TARGET}")
-endif()
-if(NOT target)
-  randrange_ask_compiler(target -dumpmachine)
-endif()
-randrange_architecture(row triplet "${target}")
+# The target's row of the table of architectures (libc.cmake) names it for each kind of
+# package: a cross build's packages are its target's, a native build's this machine's. A target
+# the table does not know gets an RPM named as CMake names its processor, and none in a release.
 set(release_rpm "")
-if(row_found)
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${row_arch})
-  if(NOT row_rpm STREQUAL "-")
-    set(release_rpm ${row_rpm})
+if(target_found)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${target_arch})
+  if(NOT target_rpm STREQUAL "-")
+    set(release_rpm ${target_rpm})
   endif()
 endif()
 set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
@@ -232,20 +223,21 @@ set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
   /usr/share/man /usr/share/man/man1 /usr/share/doc)
 
-# The source package: cmake/cpack-options.cmake stages what it holds.
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}")
-
 include(CPack)
 
-# The target as a release names its tarball: the triplet, with its C library's name
-# (x86_64-linux-musl).
+# The target as a release names its tarball: as musl names it, for a musl build; otherwise
+# its GNU type.
 if(randrange_libc_name STREQUAL "musl")
-  randrange_musl_triplet(target "${target}")
+  set(tarball_target "${target_musl}")
+elseif(target_found)
+  set(tarball_target "${target_gnu}")
+else()
+  randrange_ask_compiler(tarball_target -dumpmachine)
 endif()
 # This build's files of a release, in dist/ (BUILDING.md, Releases).
 add_custom_target(dist
   COMMAND ${CMAKE_COMMAND} -D BUILD=${PROJECT_BINARY_DIR} -D CPACK=${CMAKE_CPACK_COMMAND}
-    -D NAME=${PROJECT_NAME}-${PROJECT_VERSION}-${target} "-D RPM_ARCH=${release_rpm}"
+    -D SOURCE=${PROJECT_NAME}-${PROJECT_VERSION}
+    -D NAME=${PROJECT_NAME}-${PROJECT_VERSION}-${tarball_target} "-D RPM_ARCH=${release_rpm}"
     -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake
   DEPENDS randrange VERBATIM)

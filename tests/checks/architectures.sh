@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks that BUILDING.md's Architectures table says what cmake/architectures.txt says, and that
-# every architecture but the build machine's has a cross preset of its name and no other does.
+# Checks that BUILDING.md's Architectures table says what cmake/architectures.txt says, that
+# every architecture has a cross preset of its name and no other does, and that CMake reads the
+# table as the shell does, whether its fields are aligned by spaces or by tabs.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=cmake/architectures.sh
@@ -30,9 +31,7 @@ expected=$(
 		for r in "${codenames[@]}"; do
 			if [[ ,$releases, == *,$r,* ]]; then has+=(yes); else has+=(''); fi
 		done
-		where='the build machine'
-		[[ $kernel == - ]] || where="\`$kernel\`, \`${machine[*]}\`"
-		row "$name" "${uname//,/, }" "$musl" "${rpm#-}" "${has[@]}" "$where"
+		row "$name" "${uname//,/, }" "$musl" "${rpm#-}" "${has[@]}" "\`$kernel\`, \`${machine[*]}\`"
 	done
 )
 actual=$(sed -n "/^| Debian | $code/,/^\$/p" "$SRC/BUILDING.md")
@@ -40,6 +39,27 @@ actual=$(sed -n "/^| Debian | $code/,/^\$/p" "$SRC/BUILDING.md")
 	fail "BUILDING.md's Architectures table is not cmake/architectures.txt's; it would read:"$'\n'"$expected"$'\n'"$(diff <(echo "$expected") <(echo "$actual"))"
 
 presets=$(grep -Eo '"RANDRANGE_ARCH": "[^"]*"' "$SRC/CMakePresets.json" | cut -d'"' -f4 | sort -u)
-crossed=$(for name in "${names[@]}"; do arch_row "$name" && [[ $kernel == - ]] || echo "$name"; done | sort)
-[[ $presets == "$crossed" ]] ||
-	fail "the cross presets' architectures are not the table's: $(diff <(echo "$crossed") <(echo "$presets"))"
+[[ $presets == "$(printf '%s\n' "${names[@]}" | sort)" ]] ||
+	fail "the cross presets' architectures are not the table's: $(diff <(printf '%s\n' "${names[@]}" | sort) <(echo "$presets"))"
+
+# Every row as the shell reads it and as CMake does, from the table and from a copy whose fields
+# are aligned by tabs instead.
+sed 's/  */\t/g' "$arch_table" >"$tmp/tabs.txt"
+grep -q $'^amd64\t' "$tmp/tabs.txt" || fail "the copy of the table has no tabs"
+cat >"$tmp/read.cmake" <<'EOF'
+include(${SRC}/cmake/architectures.cmake)
+randrange_architecture(row arch ${ARCH})
+foreach(column IN ITEMS arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu machine)
+  message("${column}=${row_${column}}")
+endforeach()
+EOF
+for name in "${names[@]}"; do
+	spaced=$(bash "$SRC/cmake/architectures.sh" arch "$name")
+	[[ $(grep -c '=.' <<<"$spaced") == 14 ]] || fail "the shell reads $name's row as: $spaced"
+	for table in "$arch_table" "$tmp/tabs.txt"; do
+		shell=$(arch_table=$table bash "$SRC/cmake/architectures.sh" arch "$name")
+		read_by_cmake=$(arch_table=$table "$CMAKE" -D SRC="$SRC" -D ARCH="$name" -P "$tmp/read.cmake" 2>&1)
+		[[ $shell == "$spaced" && $read_by_cmake == "$spaced" ]] ||
+			fail "$name's row of $table reads otherwise:"$'\n'"$spaced"$'\n'"shell:"$'\n'"$shell"$'\n'"CMake:"$'\n'"$read_by_cmake"
+	done
+done

@@ -1,42 +1,63 @@
 #!/usr/bin/env bash
-# Checks the source package as a distribution uses a release tarball: it holds exactly the
-# files git tracks and is the same bytes when made again; unpacked, it configures, builds and
-# passes its tests; and two builds of it, at other paths, times, time zones and umasks, make
-# the same .deb and RPM, byte for byte.
+# Checks the source tarball as a distribution uses it: it holds exactly the committed tree and
+# is the same bytes when another clone makes it under another umask and time zone; unpacked with
+# its own modes (0664 and 0775) and no git, it configures, builds and passes the suite, says why
+# it makes no source tarball of its own, and makes every other file of the release the same,
+# byte for byte, as this build did, there under umask 022 and at a deeper path under umask 077
+# and another time zone alike.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need git tar dpkg-deb rpm
 # git's own reason, such as a clone of someone else's that it will not read (safe.directory).
-said=$(git -C "$SRC" rev-parse --git-dir 2>&1) ||
-	skip "a source package is made from a git checkout, and git refuses $SRC: $said"
-tarball=$(package TGZ "$tmp/s1" --config CPackSourceConfig.cmake)
-again=$(umask 077 && package TGZ "$tmp/s2" --config CPackSourceConfig.cmake)
-cmp "$tarball" "$again" || fail "the source package differs when made again under another umask"
-listed=$(tar -tzf "$tarball" | sed -n 's|^[^/]*/||; /[^/]$/p' | sort)
-tracked=$(git -C "$SRC" ls-files | sort)
-[[ $listed == "$tracked" ]] ||
-	fail "the source package is not the tracked files: $(diff <(echo "$tracked") <(echo "$listed"))"
+said=$(git -C "$SRC" rev-parse --show-toplevel 2>&1) ||
+	skip "the source tarball is made from a git checkout, and git refuses $SRC: $said"
+[[ $(git -C "$SRC" status --porcelain --untracked-files=no) == "" ]] ||
+	skip "$SRC has changes that are not committed, which the source tarball would not hold"
+# The trees unpacked are configured as this build was, by the preset whose folder it is.
+preset=$(basename "$BUILD")
+if [[ ! $BUILD -ef $SRC/build/$preset ]] || ! grep -q "\"name\": \"$preset\"" "$SRC/CMakePresets.json"; then
+	skip "$BUILD is not a configure preset's build, with which the unpacked trees are configured alike"
+fi
 
-# Unpacks the tarball into $1, and there configures, builds and packages it under umask $2 and
-# time zone $3, with SOURCE_DATE_EPOCH unset; with $4, runs the test suite too.
+"$CMAKE" --build "$BUILD" --target dist >/dev/null
+name=randrange-$VERSION
+tarball=$BUILD/dist/$name.tar.gz
+[[ -f $tarball ]] || fail "the dist target made no $name.tar.gz: $(ls "$BUILD/dist")"
+listed=$(tar -tzf "$tarball" | sed -n "s|^$name/||p" | grep -v '/$\|^$' | sort)
+committed=$(git -C "$SRC" ls-tree -r --name-only HEAD | sort)
+[[ $listed == "$committed" ]] ||
+	fail "$name.tar.gz is not the committed tree: $(diff <(echo "$committed") <(echo "$listed"))"
+git clone -q --no-hardlinks "$SRC" "$tmp/clone"
+(umask 077 && TZ=Pacific/Kiritimati \
+	"$CMAKE" -D SRC="$tmp/clone" -D OUT="$tmp" -D SOURCE="$name" -P "$SRC/cmake/source-tarball.cmake")
+cmp "$tarball" "$tmp/$name.tar.gz" ||
+	fail "another clone under umask 077 and another time zone made another $name.tar.gz"
+
+# Unpacks the tarball into $1, keeping its modes, and there, under umask $2 and time zone $3,
+# with SOURCE_DATE_EPOCH unset, configures, builds and makes the release's files; with $4, runs
+# the suite too. Then every file but the source tarball must be this build's.
 release() {
 	mkdir -p "$1"
-	tar -xzf "$tarball" -C "$1"
-	(cd "$1"/randrange-* && umask "$2" && export TZ=$3 && unset SOURCE_DATE_EPOCH &&
-		"$CMAKE" -S . -B build ${4:+-DRANDRANGE_TEST_PAIRS=300} >/dev/null &&
-		"$CMAKE" --build build >/dev/null &&
-		{ [[ -z ${4-} ]] || (cd build && "$CTEST" -L suite --output-on-failure --no-tests=error); } &&
-		cd build && "$CPACK" -G "DEB;RPM" >/dev/null) || fail "the release unpacked in $1 did not build, test and package"
+	tar -xpzf "$tarball" -C "$1"
+	local tree=$1/$name said made ours
+	said=$(cd "$tree" && umask "$2" && export TZ=$3 && unset SOURCE_DATE_EPOCH &&
+		"$CMAKE" --preset "$preset" ${4:+-DRANDRANGE_TEST_PAIRS=300} >/dev/null &&
+		"$CMAKE" --build --preset "$preset" >/dev/null &&
+		{ [[ -z ${4-} ]] || "$CTEST" --preset "$preset" -L '^suite$' --output-on-failure >/dev/null; } &&
+		"$CMAKE" --build --preset "$preset" --target dist 2>&1) ||
+		fail "the source tarball unpacked in $1 did not build, pass its suite and make the release's files: $said"
+	[[ $said == *"no source tarball: "* ]] || fail "the unpacked tree made no source tarball and did not say why"
+	[[ ! -e $tree/build/$preset/dist/$name.tar.gz ]] || fail "the unpacked tree, with no git, made a source tarball"
+	made=$(find "$tree/build/$preset/dist" -type f -printf '%f\n' | sort)
+	ours=$(find "$BUILD/dist" -type f ! -name "$name.tar.gz" -printf '%f\n' | sort)
+	[[ $made == "$ours" ]] || fail "the unpacked tree made $made, not what this build did: $ours"
+	for file in "$tree/build/$preset/dist"/*; do
+		if ! cmp "$file" "$BUILD/dist/${file##*/}"; then
+			if command -v diffoscope >/dev/null; then diffoscope "$file" "$BUILD/dist/${file##*/}" || true; fi
+			fail "${file##*/}, built from the source tarball in $1 under umask $2, is not this build's"
+		fi
+	done
 }
 release "$tmp/a" 022 UTC test
-sleep 2
 release "$tmp/deeper/b" 077 Pacific/Kiritimati
-for kind in deb rpm; do
-	a=$(echo "$tmp"/a/randrange-*/build/*."$kind") b=$(echo "$tmp"/deeper/b/randrange-*/build/*."$kind")
-	[[ -f $a && -f $b ]] || fail "no .$kind from the release"
-	if ! cmp "$a" "$b"; then
-		if command -v diffoscope >/dev/null; then diffoscope "$a" "$b" || true; fi
-		fail "two builds of one release made different .$kind packages"
-	fi
-	sha256sum "$a"
-done
+sha256sum "$BUILD/dist"/*

@@ -6,6 +6,8 @@
 #   VERSION the project's version    TOOLCHAIN  the build's toolchain file, if any
 #   ARCH    the architecture of a cross build (cmake/cross.cmake), if any
 set -euo pipefail
+# What a check reads of a tool's output is the C locale's, whatever the builder's.
+export LC_ALL=C
 : "${SRC:?}" "${BUILD:?}" "${LINKED:?}" "${LIBC:?}" "${VERSION:?}"
 
 # Fails the check, saying why.

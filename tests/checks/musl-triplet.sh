@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
-# Checks that musl is found by CMake's own triplet where the compiler names none (as clang 19
-# names none), and looked for nowhere where the compiler names one that is not Linux's.
+# Checks that musl is found through the table of architectures by CMake's own triplet where the
+# compiler names none (as clang 19 names none), and looked for nowhere, with a reason said,
+# where the compiler names one that is not Linux's or that the table does not list.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-need g++
-musl=/usr/include/$(g++ -print-multiarch | sed 's/-linux-gnu.*/-linux-musl/')/stdio.h
+# shellcheck source=cmake/architectures.sh
+source "$SRC/cmake/architectures.sh"
+need g++ dpkg
+arch_row "$(dpkg --print-architecture)" || skip "cmake/architectures.txt has no $(dpkg --print-architecture)"
+# shellcheck disable=SC2154 # arch_row sets musldir
+musl=/usr/include/$musldir/stdio.h
 [[ -f $musl ]] || skip "no $musl (Debian package musl-dev)"
-# Writes a compiler, named $1, whose -print-multiarch answers $2.
+# Configures with a compiler whose -print-multiarch answers $1, in folder $2, and prints what
+# configure said.
 answering() {
 	# shellcheck disable=SC2016 # $a and $@ are the wrapper's own
-	printf '#!/bin/sh\nfor a; do [ "$a" = -print-multiarch ] && { echo %s; exit 0; }; done\nexec g++ "$@"\n' "$2" >"$1"
-	chmod +x "$1"
+	printf '#!/bin/sh\nfor a; do [ "$a" = -print-multiarch ] && { echo %s; exit 0; }; done\nexec g++ "$@"\n' "$1" >"$tmp/c++"
+	chmod +x "$tmp/c++"
+	CXX=$tmp/c++ "$CMAKE" -S "$SRC" -B "$2" -DBUILD_TESTING=OFF
 }
-answering "$tmp/silent-c++" ''
-answering "$tmp/mingw-c++" x86_64-w64-mingw32
-CXX=$tmp/silent-c++ "$CMAKE" -S "$SRC" -B "$tmp/silent" -DBUILD_TESTING=OFF >/dev/null
+answering '' "$tmp/silent" >/dev/null
 grep -qx 'RANDRANGE_LINKED:INTERNAL=musl' "$tmp/silent/CMakeCache.txt" || fail "no triplet from the compiler: musl not found"
-said=$(CXX=$tmp/mingw-c++ "$CMAKE" -S "$SRC" -B "$tmp/mingw" -DBUILD_TESTING=OFF)
-[[ $said == *"randrange: the compiler names no Linux multiarch triplet ('x86_64-w64-mingw32')"* ]] ||
-	fail "configure with no Linux triplet did not say so: $said"
-grep -qx 'RANDRANGE_LINKED:INTERNAL=static' "$tmp/mingw/CMakeCache.txt" || fail "no Linux triplet: not a static-pie of the system's C library"
-! grep -q '^RANDRANGE_MUSL_INCLUDE:PATH=/' "$tmp/mingw/CMakeCache.txt" || fail "no Linux triplet: musl's headers cached"
+for case in "x86_64-w64-mingw32:the compiler names no Linux multiarch triplet ('x86_64-w64-mingw32')" \
+	"sparc64-linux-gnu:cmake/architectures.txt has no architecture 'sparc64-linux-gnu'"; do
+	said=$(answering "${case%%:*}" "$tmp/${case%%:*}")
+	[[ $said == *"randrange: ${case#*:}"* ]] || fail "configure with ${case%%:*} did not say '${case#*:}': $said"
+	grep -qx 'RANDRANGE_LINKED:INTERNAL=static' "$tmp/${case%%:*}/CMakeCache.txt" ||
+		fail "${case%%:*}: not a static-pie of the system's C library"
+	! grep -q '^RANDRANGE_MUSL_INCLUDE:PATH=/' "$tmp/${case%%:*}/CMakeCache.txt" || fail "${case%%:*}: musl's headers cached"
+done
