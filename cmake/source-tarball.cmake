@@ -3,7 +3,7 @@
 # the commit's, and gzip records neither a name nor a time, so that any clone of the same commit
 # packs the same bytes under any umask and time zone. Where SRC is no git checkout of its own,
 # as in an unpacked source tarball, it makes nothing and says why.
-#   cmake -D SRC=. -D OUT=build/dist -D SOURCE=randrange-1.3.0 -P cmake/source-tarball.cmake
+#   cmake -D SRC=. -D OUT=build/dist -D SOURCE=randrange-1.4.0 -P cmake/source-tarball.cmake
 # dist.cmake includes it.
 execute_process(COMMAND git -C "${SRC}" rev-parse --show-toplevel
   OUTPUT_VARIABLE top ERROR_VARIABLE said RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE)
