@@ -3,7 +3,7 @@
 # date from it, and that the README names no other: it outlives a release.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-newest=$(sed -n '1s/^randrange (\([^)]*\)).*/\1/p' "$SRC/doc/changelog")
+newest=$("$CMAKE" -P "$SRC/cmake/changelog.cmake" | sed -n 's/^version=//p')
 [[ $newest == "$VERSION" ]] || fail "doc/changelog's newest entry is $newest, not the project's $VERSION"
 stale=$(grep -noE "randrange[-_ ][0-9]+\.[0-9]+(\.[0-9]+)?" "$SRC/README.md" | grep -v "[-_ ]$VERSION\$") || true
 [[ -z $stale ]] || fail "the README names a version other than the project's $VERSION: $stale"

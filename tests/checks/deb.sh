@@ -32,6 +32,4 @@ if [[ $LINKED != dynamic ]]; then
 	bash "$(dirname "$0")/elf.sh" "$tmp/deb/usr/bin/randrange" static
 fi
 [[ $("$tmp/deb/usr/bin/randrange" 0 1) == "random 0" ]] || fail "the packaged program does not run"
-lint=$(lintian --info "$deb" 2>&1) || true
-lint=$(grep -E '^[EW]: ' <<<"$lint") || true
-[[ -z $lint ]] || fail "lintian on $deb: $lint"
+bash "$(dirname "$0")/package-lint.sh" "$deb" || fail "lintian finds the above in $deb"

@@ -37,11 +37,11 @@ need() {
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# Builds the packages of generator $1 for the build tree $BUILD into folder $2, with cpack's
-# further arguments after them, and prints their paths, as CPack names them.
+# Builds the package of generator $1 (DEB or RPM) for the build tree $BUILD into folder $2, with
+# cpack's further arguments after them, and prints its path.
 package() {
 	local said gen=$1 dir=$2
 	shift 2
 	said=$(cd "$BUILD" && "$CPACK" -G "$gen" -B "$dir" "$@") || { echo "$said" >&2; fail "cpack -G $gen failed"; }
-	sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' <<<"$said"
+	find "$dir" -maxdepth 1 -name "*.${gen,,}"
 }

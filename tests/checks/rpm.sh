@@ -25,15 +25,17 @@ done
 owned=$(rpm -qlp "$rpm" | grep -Ex '/usr/share/(man|man/man1|doc)') || true
 [[ -z $owned ]] || fail "$rpm owns a standard directory: $owned"
 # With the project's configuration, which gives each intended finding its reason.
-lint=$(rpmlint -c "$SRC/doc/rpmlint.toml" "$rpm" 2>&1) || fail "rpmlint: $lint"
-findings=$(grep -E '^randrange[^:]*: [EW]: ' <<<"$lint") || true
-[[ -z $findings ]] || fail "rpmlint: $findings"
-# The changelog is doc/changelog's, newest first, with its version.
-newest=$(sed -n '1s/^randrange (\([^)]*\)).*/\1/p' "$SRC/doc/changelog")
-first=$(rpm -qp --changelog "$rpm" | head -1)
-[[ $first == "* "*" - $newest-1" ]] || fail "the RPM's newest changelog entry is '$first', not $newest's"
-[[ $(rpm -qp --changelog "$rpm" | grep -c '^\* ') == $(grep -c '^randrange (' "$SRC/doc/changelog") ]] ||
+bash "$(dirname "$0")/package-lint.sh" "$rpm" || fail "rpmlint finds the above in $rpm"
+# The changelog is doc/changelog's, every entry, newest first, with its version, and every item
+# as written there (rpm would expand a % as a macro).
+newest=$("$CMAKE" -P "$SRC/cmake/changelog.cmake" | sed -n 's/^version=//p')
+said=$(rpm -qp --changelog "$rpm")
+[[ $(head -n 1 <<<"$said") == "* "*" - $newest-1" ]] || fail "the RPM's newest changelog entry is not $newest's: $said"
+[[ $(grep -c '^\* ' <<<"$said") == $(grep -c '^randrange (' "$SRC/doc/changelog") ]] ||
 	fail "the RPM's changelog does not have every entry of doc/changelog"
+items=$(sed -n 's/^  \* /- /p; s/^    /  /p' "$SRC/doc/changelog")
+[[ $(grep -v '^\* \|^$' <<<"$said") == "$items" ]] ||
+	fail "the RPM's changelog does not say what doc/changelog says: $(diff <(echo "$items") <(grep -v '^\* \|^$' <<<"$said"))"
 [[ $(rpm -qpL "$rpm") == /usr/share/doc/randrange/copyright ]] || fail "the copyright file is not %license"
 [[ $info != *Relocations* ]] || fail "$rpm is relocatable"
 if [[ $LINKED != dynamic ]]; then

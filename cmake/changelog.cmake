@@ -1,0 +1,51 @@
+# The one reader of doc/changelog, in Debian's format. Included, it sets
+#   changelog_version  the newest entry's version
+#   changelog_epoch    the newest entry's date, in seconds since the epoch
+#   changelog_rpm      every entry, newest first, in the form of an RPM spec's %changelog: the
+#                      date, author and version line, then each item; a % doubled, since rpm
+#                      expands macros there
+# Run as a script (cmake -P cmake/changelog.cmake), it prints the version and the epoch, a line
+# each as version=... and epoch=....
+file(READ "${CMAKE_CURRENT_LIST_DIR}/../doc/changelog" text)
+# A semicolon or a bracket in the text would cut or join the lines of a CMake list.
+string(REPLACE ";" "<semicolon>" text "${text}")
+string(REPLACE "[" "<open>" text "${text}")
+string(REPLACE "]" "<close>" text "${text}")
+string(REPLACE "%" "%%" text "${text}")
+string(REPLACE "\n" ";" text "${text}")
+set(changelog_version "")
+set(changelog_epoch "")
+set(changelog_rpm "")
+set(items "")
+foreach(line IN LISTS text)
+  if(line MATCHES "^randrange \\(([^)]+)\\)")
+    set(version "${CMAKE_MATCH_1}")
+    if(NOT changelog_version)
+      set(changelog_version "${version}")
+    endif()
+  elseif(line MATCHES "^  \\* (.*)")
+    string(APPEND items "- ${CMAKE_MATCH_1}\n")
+  elseif(line MATCHES "^    (.*)")
+    string(APPEND items "  ${CMAKE_MATCH_1}\n")
+  elseif(line MATCHES "^ -- (.*>)  (([A-Z][a-z][a-z]), ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9]+) .*)$")
+    if(changelog_rpm)
+      string(APPEND changelog_rpm "\n")
+    else()
+      execute_process(COMMAND date -u -d "${CMAKE_MATCH_2}" +%s
+        OUTPUT_VARIABLE changelog_epoch OUTPUT_STRIP_TRAILING_WHITESPACE)
+    endif()
+    string(APPEND changelog_rpm "* ${CMAKE_MATCH_3} ${CMAKE_MATCH_5} ${CMAKE_MATCH_4} "
+      "${CMAKE_MATCH_6} ${CMAKE_MATCH_1} - ${version}-1\n${items}")
+    set(items "")
+  endif()
+endforeach()
+string(REPLACE "<semicolon>" ";" changelog_rpm "${changelog_rpm}")
+string(REPLACE "<open>" "[" changelog_rpm "${changelog_rpm}")
+string(REPLACE "<close>" "]" changelog_rpm "${changelog_rpm}")
+if(NOT changelog_version OR NOT changelog_epoch MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "doc/changelog's newest entry has no version or no date")
+endif()
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "version=${changelog_version}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "epoch=${changelog_epoch}")
+endif()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Judges the packages named, by the exit status of lintian (.deb, with the overrides the package
+# carries) and rpmlint (.rpm, with doc/rpmlint.toml): an error or a warning fails. The deb and
+# rpm checks and the release run it.
+#   usage: tests/checks/package-lint.sh PACKAGE...
+set -euo pipefail
+export LC_ALL=C
+debs=() rpms=()
+for package; do
+	case $package in
+	*.deb) debs+=("$package") ;;
+	*.rpm) rpms+=("$package") ;;
+	*) echo "package-lint: not a package: $package" >&2; exit 2 ;;
+	esac
+done
+((${#debs[@]} == 0)) || lintian --fail-on error,warning --info "${debs[@]}"
+((${#rpms[@]} == 0)) || rpmlint --strict -c "$(dirname "$0")/../../doc/rpmlint.toml" "${rpms[@]}"
