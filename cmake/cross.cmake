@@ -9,7 +9,9 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES RANDRANGE_ARCH RANDRANGE_CLANG)
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 randrange_architecture(target arch "${RANDRANGE_ARCH}")
 if(NOT target_found)
-  message(FATAL_ERROR "no architecture '${RANDRANGE_ARCH}' in ${CMAKE_CURRENT_LIST_DIR}/architectures.txt")
+  message(FATAL_ERROR "RANDRANGE_ARCH names no architecture of ${CMAKE_CURRENT_LIST_DIR}/architectures.txt "
+    "('${RANDRANGE_ARCH}'): the cross presets take it from the environment, as in "
+    "RANDRANGE_ARCH=armhf cmake --workflow --preset cross")
 endif()
 set(CMAKE_SYSTEM_NAME Linux)
 string(REGEX REPLACE "-.*" "" CMAKE_SYSTEM_PROCESSOR "${target_gnu}")

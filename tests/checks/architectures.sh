@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Checks that BUILDING.md's Architectures table says what cmake/architectures.txt says, that
-# every architecture has a cross preset of its name and no other does, and that CMake reads the
-# table as the shell does, whether its fields are aligned by spaces or by tabs.
+# Checks that BUILDING.md's Architectures table says what cmake/architectures.txt says, and that
+# CMake reads the table as the shell does, whether its fields are aligned by spaces or by tabs.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=cmake/architectures.sh
@@ -37,10 +36,6 @@ expected=$(
 actual=$(sed -n "/^| Debian | $code/,/^\$/p" "$SRC/BUILDING.md")
 [[ $actual == "$expected" ]] ||
 	fail "BUILDING.md's Architectures table is not cmake/architectures.txt's; it would read:"$'\n'"$expected"$'\n'"$(diff <(echo "$expected") <(echo "$actual"))"
-
-presets=$(grep -Eo '"RANDRANGE_ARCH": "[^"]*"' "$SRC/CMakePresets.json" | cut -d'"' -f4 | sort -u)
-[[ $presets == "$(printf '%s\n' "${names[@]}" | sort)" ]] ||
-	fail "the cross presets' architectures are not the table's: $(diff <(printf '%s\n' "${names[@]}" | sort) <(echo "$presets"))"
 
 # Every row as the shell reads it and as CMake does, from the table and from a copy whose fields
 # are aligned by tabs instead.

@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/copyright.sh"
 # shellcheck source=claims.sh
 source "$(dirname "$0")/claims.sh"
-need dpkg-deb lintian readelf
+need dpkg-deb:dpkg lintian readelf:binutils
 deb=$(package DEB "$tmp")
 [[ -f $deb ]] || fail "cpack named no .deb"
 dpkg-deb -x "$deb" "$tmp/deb"

@@ -7,7 +7,7 @@
 # and another time zone alike.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-need git tar dpkg-deb rpm
+need git tar dpkg-deb:dpkg rpm
 # git's own reason, such as a clone of someone else's that it will not read (safe.directory).
 said=$(git -C "$SRC" rev-parse --show-toplevel 2>&1) ||
 	skip "the source tarball is made from a git checkout, and git refuses $SRC: $said"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the examples in the README and the manual: none pipes randrange's output on, which
-# would lose its exit status, and each that runs randrange under xargs goes on past a bad pair
-# of bounds, as they say.
+# would lose its exit status; each that runs randrange under xargs goes on past a bad pair of
+# bounds, as they say; and the README's random line of a file takes a last line that lacks its
+# newline and tells of an empty file.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 examples=$(awk '/^```/ { inside = !inside; next } inside' "$SRC/README.md"
@@ -22,3 +23,12 @@ while read -r example; do
 	grep -q '^usage: randrange ' "$tmp/err" || fail "'$example' printed no usage line: $(cat "$tmp/err")"
 done <<<"$xargs_examples"
 echo "$(wc -l <<<"$xargs_examples") xargs examples go on past a bad pair"
+
+pick=$(sed -n '/^# a random line of a file/,/^$/p' <<<"$examples")
+[[ $pick == *words.txt* ]] || fail "found no example of a random line of a file"
+printf 'only' >"$tmp/words.txt"
+out=$(cd "$tmp" && PATH=$(dirname "$BIN"):$PATH bash -c "$pick" 2>&1) || true
+[[ $out == only ]] || fail "the random line of a file whose one line lacks its newline: '$out'"
+: >"$tmp/words.txt"
+out=$(cd "$tmp" && PATH=$(dirname "$BIN"):$PATH bash -c "$pick" 2>&1) || true
+[[ $out == "words.txt is empty" ]] || fail "the random line of an empty file: '$out'"

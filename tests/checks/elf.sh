@@ -3,7 +3,7 @@
 # stack; with $2 static, also that it has no program interpreter and needs no shared library.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-need readelf
+need readelf:binutils
 bin=$1
 header=$(readelf -hW "$bin") segments=$(readelf -lW "$bin") dynamic=$(readelf -dW "$bin")
 [[ $header =~ Type:[[:space:]]+DYN ]] || fail "$bin is not position-independent"

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=copyright.sh
 source "$(dirname "$0")/copyright.sh"
-need readelf
+need readelf:binutils
 prefix=$tmp/prefix
 # The folders that a Debian system has in /usr/local before anything is installed there.
 mkdir -p "$prefix/bin" "$prefix/share/man"

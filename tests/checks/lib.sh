@@ -26,11 +26,12 @@ skip() {
 	exit 77
 }
 
-# Skips the check unless every command named is installed.
+# Skips the check unless every command named is installed, naming the Debian package that
+# brings it: each is COMMAND, or COMMAND:PACKAGE where the package is named otherwise.
 need() {
 	local tool
 	for tool; do
-		command -v "$tool" >/dev/null || skip "$tool is not installed"
+		command -v "${tool%%:*}" >/dev/null || skip "${tool%%:*} is not installed (Debian package ${tool#*:})"
 	done
 }
 

@@ -4,7 +4,7 @@
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # Debian's musl-gcc runs the compiler REALGCC names with musl as its C library.
-need g++ musl-gcc
+need g++ musl-gcc:musl-tools
 printf '#!/bin/sh\nREALGCC=g++ exec musl-gcc "$@"\n' >"$tmp/musl-g++"
 chmod +x "$tmp/musl-g++"
 CXX=$tmp/musl-g++ "$CMAKE" -S "$SRC" -B "$tmp/b" -DRANDRANGE_MUSL=OFF -DBUILD_TESTING=OFF \

@@ -4,7 +4,7 @@
 # in $2, and a test clock built for this machine.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-need "$1" c++
+need "$1:qemu-user" c++:g++
 emulator=("$1" -L "$2")
 "$CMAKE" -S "$SRC" -B "$tmp/b" ${TOOLCHAIN:+--toolchain "$TOOLCHAIN"} ${ARCH:+"-DRANDRANGE_ARCH=$ARCH"} -DRANDRANGE_STATIC=OFF >/dev/null
 "$CMAKE" --build "$tmp/b" --target randrange oracle >/dev/null

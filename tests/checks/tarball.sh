@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks the release tarball as someone who has only it: its README links to nothing outside
 # its folder and keeps nothing of the clone's, its install and removal commands work from the
-# unpacked folder, and its copyright file points to no Debian path.
+# unpacked folder, the removal taking away every file and folder the install made, and its
+# copyright file points to no Debian path.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-need tar rpmbuild dpkg-deb
+need tar rpmbuild:rpm dpkg-deb:dpkg
 "$CMAKE" --build "$BUILD" --target dist >/dev/null
 tarball=$(echo "$BUILD"/dist/randrange-"$VERSION"-*.tar.gz)
 [[ -f $tarball ]] || fail "the dist target made no tarball: $(ls "$BUILD/dist")"
@@ -21,14 +22,16 @@ done < <(grep -o '\](\([^)]*\))' "$readme" | sed 's/^](\(.*\))$/\1/' | grep -Ev 
 # The commands its README gives, as root into a prefix of ours instead of /usr/local.
 install=$(awk '/^```/ { inside = !inside; next } inside && /install/' "$readme")
 # shellcheck disable=SC2016 # the backticks of Markdown
-remove=$(grep -o '`sudo rm [^`]*`' "$readme" | tr -d '`')
+remove=$(tr '\n' ' ' <"$readme" | grep -o '`sudo rm [^`]*`' | tr -d '`')
 [[ -n $install && -n $remove ]] || fail "the tarball's README gives no install or no removal command"
+# The folders that a Debian system has in /usr/local before anything is installed there.
 prefix=$tmp/prefix
-mkdir -p "$prefix"
+mkdir -p "$prefix/bin" "$prefix/share/man"
+before=$(find "$prefix" | sort)
 as_root() { (cd "$folder" && bash -c "${1//\/usr\/local/$prefix}") || fail "'$1' failed in the tarball's folder"; }
 as_root "${install//sudo /}"
 [[ $("$prefix/bin/randrange" 0 1) == "random 0" && -f $prefix/share/man/man1/randrange.1 ]] ||
 	fail "'$install' did not install the program and its manual page"
 as_root "${remove//sudo /}"
-left=$(find "$prefix" -type f)
-[[ -z $left ]] || fail "'$remove' left $left"
+left=$(diff <(echo "$before") <(find "$prefix" | sort)) ||
+	fail "'$remove' did not take away what '$install' made: $left"
