@@ -8,7 +8,8 @@
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=cmake/architectures.sh
 source "$SRC/cmake/architectures.sh"
-words() { tr -s ' \t' '\n\n' | grep -v '^$' | sort -u; }
+words() { tr -s '[:blank:]' '\n' | grep -v '^$' | sort -u; }
+# shellcheck disable=SC2016 # the backticks of Markdown
 table=$(sed -n 's/^| \([^|]*\) | `sudo apt-get install -y \([^`]*\)` |$/\1:\2/p' "$SRC/BUILDING.md")
 [[ -n $table ]] || fail "BUILDING.md has no Prerequisites table"
 # What .ci/run installs by name: its list, and what a step adds that is not an architecture's.
