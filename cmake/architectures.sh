@@ -3,9 +3,10 @@
 # scripts; run by CMake (architectures.cmake) as
 #   bash architectures.sh COLUMN VALUE
 # which prints the fields of the first row whose COLUMN is VALUE, a line each as COLUMN=FIELD
-# (machine's words joined by spaces), and fails where there is none.
+# (machine's words joined by spaces), and fails where there is none. RANDRANGE_ARCH_TABLE, if
+# set, names another table to read, as the architectures check does.
 
-arch_table=${arch_table:-$(dirname "${BASH_SOURCE[0]}")/architectures.txt}
+arch_table=${RANDRANGE_ARCH_TABLE:-$(dirname "${BASH_SOURCE[0]}")/architectures.txt}
 arch_columns=(arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu)
 
 # Sets the fields of the first row whose column $1 is $2, each a variable named as its column,

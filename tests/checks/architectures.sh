@@ -52,8 +52,8 @@ for name in "${names[@]}"; do
 	spaced=$(bash "$SRC/cmake/architectures.sh" arch "$name")
 	[[ $(grep -c '=.' <<<"$spaced") == 14 ]] || fail "the shell reads $name's row as: $spaced"
 	for table in "$arch_table" "$tmp/tabs.txt"; do
-		shell=$(arch_table=$table bash "$SRC/cmake/architectures.sh" arch "$name")
-		read_by_cmake=$(arch_table=$table "$CMAKE" -D SRC="$SRC" -D ARCH="$name" -P "$tmp/read.cmake" 2>&1)
+		shell=$(RANDRANGE_ARCH_TABLE=$table bash "$SRC/cmake/architectures.sh" arch "$name")
+		read_by_cmake=$(RANDRANGE_ARCH_TABLE=$table "$CMAKE" -D SRC="$SRC" -D ARCH="$name" -P "$tmp/read.cmake" 2>&1)
 		[[ $shell == "$spaced" && $read_by_cmake == "$spaced" ]] ||
 			fail "$name's row of $table reads otherwise:"$'\n'"$spaced"$'\n'"shell:"$'\n'"$shell"$'\n'"CMake:"$'\n'"$read_by_cmake"
 	done
