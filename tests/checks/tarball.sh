@@ -17,6 +17,7 @@ readme=$folder/README.md
 while read -r link; do
 	[[ -e $folder/${link%%#*} ]] || fail "the tarball's README links to $link, which it does not hold"
 done < <(grep -o '\](\([^)]*\))' "$readme" | sed 's/^](\(.*\))$/\1/' | grep -Ev '^(https?:|#)')
+! grep -nE '(^|[ `(])(bench|build|tests)/' "$readme" || fail "the tarball's README names a folder it lacks"
 ! grep -n common-licenses "$folder/copyright" || fail "the tarball's copyright file points to Debian's licence texts"
 
 # The commands its README gives, as root into a prefix of ours instead of /usr/local.
