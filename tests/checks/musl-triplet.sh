@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that musl is found through the table of architectures by CMake's own triplet where the
-# compiler names none (as clang 19 names none), and looked for nowhere, with a reason said,
-# where the compiler names one that is not Linux's or that the table does not list.
+# compiler names none (as clang 19 names none), by the table's multiarch folder where that is
+# not the GNU type (i386's), and looked for nowhere, with a reason said, where the compiler
+# names a triplet that is not Linux's or that the table does not list.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=cmake/architectures.sh
@@ -29,3 +30,9 @@ for case in "x86_64-w64-mingw32:the compiler names no Linux multiarch triplet ('
 		fail "${case%%:*}: not a static-pie of the system's C library"
 	! grep -q '^RANDRANGE_MUSL_INCLUDE:PATH=/' "$tmp/${case%%:*}/CMakeCache.txt" || fail "${case%%:*}: musl's headers cached"
 done
+# i386's multiarch folder, i386-linux-gnu, is not its GNU type, and Debian keeps its musl in
+# i386-linux-musl, where only the table's row leads.
+said=$(answering i386-linux-gnu "$tmp/i386") || true
+[[ $said == *"not found in /usr/include/i386-linux-musl "* ]] ||
+	grep -qx 'RANDRANGE_MUSL_INCLUDE:PATH=/usr/include/i386-linux-musl' "$tmp/i386/CMakeCache.txt" ||
+	fail "a compiler of i386-linux-gnu did not look for musl in /usr/include/i386-linux-musl: $said"
