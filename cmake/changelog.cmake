@@ -1,8 +1,8 @@
 # The one reader of doc/changelog, in Debian's format. Included, it sets
 #   changelog_version  the newest entry's version
 #   changelog_epoch    the newest entry's date, in seconds since the epoch
-#   changelog_rpm      every entry, newest first, in the form of an RPM spec's %changelog: the
-#                      date, author and version line, then each item; a % doubled, since rpm
+#   changelog_rpm      every entry, newest first, as rpmbuild takes a changelog: the date,
+#                      author and version line, then each item; a % doubled, since rpmbuild
 #                      expands macros there
 # Run as a script (cmake -P cmake/changelog.cmake), it prints the version and the epoch, a line
 # each as version=... and epoch=....

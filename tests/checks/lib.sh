@@ -38,11 +38,10 @@ need() {
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# Builds the package of generator $1 (DEB or RPM) for the build tree $BUILD into folder $2, with
-# cpack's further arguments after them, and prints its path.
+# Builds the package of generator $1 (DEB or RPM) for the build tree $BUILD into folder $2, and
+# prints its path.
 package() {
 	local said gen=$1 dir=$2
-	shift 2
-	said=$(cd "$BUILD" && "$CPACK" -G "$gen" -B "$dir" "$@") || { echo "$said" >&2; fail "cpack -G $gen failed"; }
+	said=$(cd "$BUILD" && "$CPACK" -G "$gen" -B "$dir") || { echo "$said" >&2; fail "cpack -G $gen failed"; }
 	find "$dir" -maxdepth 1 -name "*.${gen,,}"
 }
