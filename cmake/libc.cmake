@@ -140,6 +140,23 @@ check_cxx_source_compiles("#include <stdio.h>
 #error not musl
 #endif
 int main() { return 0; }" randrange_has_musl)
+# A static musl start-up applies the packed relative relocations that a caller's
+# -z pack-relative-relocs asks for (Fedora's flags) only from musl 1.2.4 on, whose elf.h names
+# them; an older one crashes before main. There the link packs none, where the linker can say so.
+set(randrange_unpacked_relocs "")
+if(randrange_libc STREQUAL "musl")
+  check_cxx_source_compiles("#include <elf.h>
+#ifndef DT_RELR
+#error no DT_RELR
+#endif
+int main() { return 0; }" randrange_musl_has_relr)
+  if(NOT randrange_musl_has_relr)
+    check_linker_flag(CXX LINKER:-z,nopack-relative-relocs randrange_ld_takes_nopack)
+    if(randrange_ld_takes_nopack)
+      set(randrange_unpacked_relocs LINKER:-z,nopack-relative-relocs)
+    endif()
+  endif()
+endif()
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_QUIET)
 if(randrange_has_glibc)
@@ -168,7 +185,7 @@ function(randrange_link_libc target)
     # the compiler driver would put them. ARM's unwinding tables want the personality routine
     # in libgcc_eh, and libgcc calls back into the C library, hence one group of the three.
     target_link_options(${target} PRIVATE -nostdlib -static-pie LINKER:--no-dynamic-linker
-      ${RANDRANGE_MUSL_LIB}/rcrt1.o ${RANDRANGE_MUSL_LIB}/crti.o ${crtbegin})
+      ${randrange_unpacked_relocs} ${RANDRANGE_MUSL_LIB}/rcrt1.o ${RANDRANGE_MUSL_LIB}/crti.o ${crtbegin})
     target_link_libraries(${target} PRIVATE -Wl,--start-group ${randrange_libc_archive}
       ${libgcc} ${libgcc_eh} -Wl,--end-group ${crtend} ${RANDRANGE_MUSL_LIB}/crtn.o)
   else()

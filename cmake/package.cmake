@@ -196,7 +196,18 @@ set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
   /usr/share/man /usr/share/man/man1 /usr/share/doc)
 
+# CMake's package_source would archive the whole source folder, build folders and all: it makes
+# the one source tarball instead, as dist does.
+# (A build folder that an older version configured still has CMake's file, which reserves the
+# name.)
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CMakeFiles/CPackSourceConfig-unused.cmake")
 include(CPack)
+file(REMOVE "${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake")
+add_custom_target(package_source
+  COMMAND ${CMAKE_COMMAND} -D SRC=${PROJECT_SOURCE_DIR} -D OUT=${PROJECT_BINARY_DIR}
+    -D SOURCE=${PROJECT_NAME}-${PROJECT_VERSION} -D REQUIRED=ON
+    -P ${PROJECT_SOURCE_DIR}/cmake/source-tarball.cmake
+  COMMENT "Making ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz, the source tarball" VERBATIM)
 
 # The target as a release names its tarball: as musl names it, for a musl build; otherwise
 # its GNU type.

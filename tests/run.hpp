@@ -82,10 +82,11 @@ class Traced : public testing::Test {
 	void SetUp() override;
 };
 
-// Skips the test, saying why; under CI, which must run every test, fails it instead.
+// Skips the test, saying why; in the project's own CI (RANDRANGE_CI), which must run every
+// test, fails it instead.
 #define RANDRANGE_SKIP(why)                                                                        \
 	do {                                                                                       \
-		if (std::getenv("CI") != nullptr)                                                  \
+		if (std::getenv("RANDRANGE_CI") != nullptr)                                        \
 			FAIL() << (why);                                                           \
 		GTEST_SKIP() << (why);                                                             \
 	} while (0)

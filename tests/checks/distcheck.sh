@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Checks the source tarball as a distribution uses it: it holds exactly the committed tree and
-# is the same bytes when another clone makes it under another umask and time zone; unpacked with
-# its own modes (0664 and 0775) and no git, it configures, builds and passes the suite, says why
-# it makes no source tarball of its own, and makes every other file of the release the same,
-# byte for byte, as this build did, there under umask 022 and at a deeper path under umask 077
-# and another time zone alike.
+# Checks the source tarball as a distribution uses it: it holds exactly the committed tree, with
+# mode 0755 for its folders and for exactly the files that start with a #! line, 0644 for every
+# other, and is the same bytes when another clone makes it under another umask and time zone;
+# unpacked with its own modes and no git, it configures, builds and passes the suite, says why it
+# makes no source tarball of its own, and makes every other file of the release the same, byte
+# for byte, as this build did, there under umask 022 and at a deeper path under umask 077 and
+# another time zone alike.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
+need_checkout
 need git tar dpkg-deb:dpkg rpm
-# git's own reason, such as a clone of someone else's that it will not read (safe.directory).
-said=$(git -C "$SRC" rev-parse --show-toplevel 2>&1) ||
-	skip "the source tarball is made from a git checkout, and git refuses $SRC: $said"
 [[ $(git -C "$SRC" status --porcelain --untracked-files=no) == "" ]] ||
 	skip "$SRC has changes that are not committed, which the source tarball would not hold"
 # The trees unpacked are configured as this build was, by the preset whose folder it is.
@@ -23,10 +22,20 @@ fi
 name=randrange-$VERSION
 tarball=$BUILD/dist/$name.tar.gz
 [[ -f $tarball ]] || fail "the dist target made no $name.tar.gz: $(ls "$BUILD/dist")"
+"$CMAKE" --build "$BUILD" --target package_source >/dev/null
+cmp "$tarball" "$BUILD/$name.tar.gz" || fail "package_source made another $name.tar.gz than dist"
 listed=$(tar -tzf "$tarball" | sed -n "s|^$name/||p" | grep -v '/$\|^$' | sort)
 committed=$(git -C "$SRC" ls-tree -r --name-only HEAD | sort)
 [[ $listed == "$committed" ]] ||
 	fail "$name.tar.gz is not the committed tree: $(diff <(echo "$committed") <(echo "$listed"))"
+mkdir "$tmp/modes"
+tar -xpzf "$tarball" -C "$tmp/modes"
+modes=$(find "$tmp/modes/$name" -mindepth 1 -printf '%y %m %P\n' | while read -r type mode path; do
+	want=644
+	[[ $type == d || $(head -c 2 "$tmp/modes/$name/$path") == '#!' ]] && want=755
+	[[ $mode == "$want" ]] || echo "$path: $mode, not $want"
+done)
+[[ -z $modes ]] || fail "$name.tar.gz has modes a distribution does not expect: $modes"
 git clone -q --no-hardlinks "$SRC" "$tmp/clone"
 (umask 077 && TZ=Pacific/Kiritimati \
 	"$CMAKE" -D SRC="$tmp/clone" -D OUT="$tmp" -D SOURCE="$name" -P "$SRC/cmake/source-tarball.cmake")

@@ -17,22 +17,40 @@ fail() {
 }
 
 # Skips the check, saying why, also in the file that CTest prints after the tests (status 77,
-# which CTest reports as skipped); under CI, which has everything a check needs, fails it
-# instead.
+# which CTest reports as skipped); in the project's own CI (RANDRANGE_CI, which .ci/run sets),
+# which has everything a check needs, fails it instead. A CI variable of any other CI changes
+# nothing: a packager's build there skips what its build dependencies lack.
 skip() {
 	echo "skipped: $*" >&2
 	[[ -z ${SKIPPED-} ]] || echo "$CHECK skipped: $*" >>"$SKIPPED"
-	[[ -z ${CI-} ]] || exit 1
+	[[ -z ${RANDRANGE_CI-} ]] || exit 1
 	exit 77
 }
 
-# Skips the check unless every command named is installed, naming the Debian package that
-# brings it: each is COMMAND, or COMMAND:PACKAGE where the package is named otherwise.
+# What the check lacks, said all at once by need.
+lacking=()
+
+# Notes that the check needs $SRC to be a git checkout of its own, as the source tarball does
+# (cmake/source-tarball.cmake says why it is not): an unpacked tarball is none, nor is a folder
+# of another repository.
+need_checkout() {
+	local said
+	said=$("$CMAKE" -D SRC="$SRC" -P "$SRC/cmake/source-tarball.cmake" 2>&1)
+	[[ $said != *"no source tarball: "* ]] ||
+		lacking+=("a git checkout of its own (${said#*no source tarball: })")
+}
+
+# Skips the check, naming everything it lacks, unless every command named is installed and
+# nothing else was found missing: each is COMMAND, or COMMAND:PACKAGE where the Debian package
+# that brings it is named otherwise.
 need() {
-	local tool
+	local tool said
 	for tool; do
-		command -v "${tool%%:*}" >/dev/null || skip "${tool%%:*} is not installed (Debian package ${tool#*:})"
+		command -v "${tool%%:*}" >/dev/null || lacking+=("${tool%%:*} (Debian package ${tool#*:})")
 	done
+	((${#lacking[@]} == 0)) && return
+	said=$(printf '; %s' "${lacking[@]}")
+	skip "it needs ${said#; }"
 }
 
 tmp=$(mktemp -d)

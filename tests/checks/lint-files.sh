@@ -3,8 +3,9 @@
 # that git knows (tracked, or not ignored), by ending or by a shell's #! line.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
+need_checkout
 need git
-tracked=$(git -C "$SRC" ls-files --cached --others --exclude-standard 2>&1) || skip "the tracked files are git's, and git refuses $SRC: $tracked"
+tracked=$(git -C "$SRC" ls-files --cached --others --exclude-standard)
 expected=$(while read -r file; do
 	case $file in
 	*.cpp | *.h | *.hpp) echo "cxx $file" ;;

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs the lint target lint-NAME, whose tool comes from the Debian package of its name.
+#   usage: lint.sh TOOL   (the check's own name is lint-NAME)
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+need "$1"
+exec "$CMAKE" --build "$BUILD" --target "$CHECK"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Checks that where the system C library cannot be linked statically (no glibc-static), a build
+# against it, as a distribution that forbids static linking configures it, leaves the
+# benchmark out and says so, and builds everything else.
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+need g++
+# A compiler whose static links fail as they do without libc.a.
+# shellcheck disable=SC2016 # $a and $@ are the wrapper's own
+printf '#!/bin/sh\nfor a; do [ "$a" = -static ] && { echo "ld: cannot find -lc" >&2; exit 1; }; done\nexec g++ "$@"\n' >"$tmp/c++"
+chmod +x "$tmp/c++"
+said=$(CXX=$tmp/c++ "$CMAKE" -S "$SRC" -B "$tmp/b" -DRANDRANGE_STATIC=OFF)
+[[ $said == *"the benchmark is left out"* ]] || fail "configure without a static C library did not leave the benchmark out: $said"
+"$CMAKE" --build "$tmp/b" -j "$(nproc)" >/dev/null || fail "the build without a static C library failed"
+[[ $("$tmp/b/randrange" 0 1) == "random 0" ]] || fail "the build without a static C library does not run"
