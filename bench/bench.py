@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 """Measure what one run of randrange costs, beside the floors and the usual peers.
 
 Wall time, minor faults and peak resident memory come from bench_spawn, a small static parent

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // The least a process can be: an entry point that makes the exit system call, with no C
 // library to start.
 extern "C" [[noreturn]] void _start()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // The least this job can do: read the clock, write one line with a number and exit, with no C
 // library to start.
 #ifndef __x86_64__

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // bench_spawn ROUNDS PER PROGRAM [ARG...] [-- PROGRAM [ARG...]]...
 //
 // Spawns each program PER times in each of ROUNDS rounds, one spawn of each in turn, in an

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # The table of architectures, architectures.txt beside it, as its one reader,
 # architectures.sh, reads it.
 

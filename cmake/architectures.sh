@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # The one reader of architectures.txt beside it, the table of architectures. Sourced by the
 # scripts; run by CMake (architectures.cmake) as
 #   bash architectures.sh COLUMN VALUE

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # The one reader of doc/changelog, in Debian's format. Included, it sets
 #   changelog_version  the newest entry's version
 #   changelog_epoch    the newest entry's date, in seconds since the epoch

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Read by cpack before each generator. Packages carry the date of their release, and what is
 # read of a tool's output (rpmbuild --version, say) is the C locale's, whatever the builder's.
 set(ENV{LC_ALL} C)

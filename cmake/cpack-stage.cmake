@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Run by cpack on its staging tree: Debian ships manual pages and changelogs gzipped, points
 # to the licence texts in /usr/share/common-licenses instead of holding them, and a static
 # binary in a Debian package needs its lintian override.

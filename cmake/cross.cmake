@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Cross-building for the Debian architecture RANDRANGE_ARCH, a row of architectures.txt beside
 # this file, with Debian's cross compiler for its GNU type (GNU-g++); with RANDRANGE_CLANG on,
 # with clang for that target, which takes that toolchain's linker, libstdc++ and start files.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Run by cpack after it has built its packages: re-packs the .deb with dpkg-deb, which takes its
 # times from SOURCE_DATE_EPOCH and its owners from nobody (CPack's own ar members carry the
 # umask), with the modes set below, and adds the Built-Using fields that CPack has no variable for.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Makes one build's files of a release in BUILD/dist: the source tarball, SOURCE.tar.gz
 # (source-tarball.cmake); its .deb; its RPM, where RPM distributions
 # ship the architecture (RPM_ARCH, from the table of architectures); and NAME.tar.gz, one folder

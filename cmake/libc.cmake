@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Which C library randrange links, and how.
 #
 #   default                  a static-pie against musl, found where the target's row of

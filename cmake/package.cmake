@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Installation and the Debian and RPM packages of randrange.
 #
 # The packages are reproducible: cpack defaults SOURCE_DATE_EPOCH to the date of the release,

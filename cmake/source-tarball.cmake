@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Makes OUT/SOURCE.tar.gz, the source tarball: the committed tree of the git checkout SRC, as
 # git archive makes it, in one folder SOURCE. Its folders and the files committed executable
 # (exactly those with a #! line, as the distcheck check holds them) are 0755, every other file

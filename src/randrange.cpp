@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // randrange: print a pseudo-random integer from the half-open range [begin, end).
 
 // The C headers, not <cstdio> and friends: those are libstdc++'s, written for glibc, and the

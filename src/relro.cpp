@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // Start-up for a static-pie whose C library applies its relocations but never write-protects
 // them, as musl's does: without this, the data that RELRO promises read-only stays writable
 // for the whole run. A dynamic loader, and glibc's static start-up, do the same.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // The generator's seed for one second of the clock, shared by randrange and its tests.
 #pragma once
 

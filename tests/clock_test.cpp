@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // The program under the tests' own clock: chosen seconds, and a clock that cannot be read.
 #include "run.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // Black-box tests of the command: arguments in, stdout, stderr and status out.
 #include "run.hpp"
 

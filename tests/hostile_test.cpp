@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // Arguments assembled from pieces, huge arguments and odd process states.
 #include "run.hpp"
 

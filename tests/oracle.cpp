@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // Prints the first draw, seeded as randrange seeds it, for COUNT seconds from FIRST on, STEP
 // apart; then, given ERRNO, the C library's message for it. Linked with randrange's C library,
 // it says what randrange prints.

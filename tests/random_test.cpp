@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // The values of successive calls: the seed's mixing, and no dependence from one call to the next.
 #include "run.hpp"
 #include "seed.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // What the binary's RELRO segment promises holds in the running program: once relocated, that
 // data is read-only.
 #include "run.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // Spawning the built randrange and capturing what it does.
 #pragma once
 

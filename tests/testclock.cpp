@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // Runs a command with the wall clock stopped at a chosen second, or failing when it is read:
 //
 //   testclock at SECOND COMMAND [ARG...]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // The test clock itself: it stands between the tests and the program on every architecture, so
 // it must change nothing but the clock, and never fail where the program did not.
 #include "run.hpp"

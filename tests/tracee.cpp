@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The randrange developers
+// SPDX-License-Identifier: MIT
 // A program for testing the test clock itself: each mode does one thing a tracer can get wrong.
 //
 //   tracee threads STATUS  exits with STATUS while threads are busy reading the clock

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that BUILDING.md's Architectures table says what cmake/architectures.txt says, and that
 # CMake reads the table as the shell does, whether its fields are aligned by spaces or by tabs.
 # shellcheck source-path=SCRIPTDIR source=lib.sh

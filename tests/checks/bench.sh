@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that the benchmark measures every row it promises, judges a program that is plainly
 # slow or plainly heavy as missing its targets under --check, and refuses one that does not run.
 # shellcheck source-path=SCRIPTDIR source=lib.sh

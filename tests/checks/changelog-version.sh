@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that doc/changelog's newest entry is the project's version, since packages take their
 # date from it, and that the README names no other: it outlives a release.
 # shellcheck source-path=SCRIPTDIR source=lib.sh

@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Sourced: claims_hold TEXT runs every case that TEXT names as 'randrange ARGS' and fails where
 # the program does otherwise than the words after it say: "draws from X to Y" (as 'randrange X
 # Y+1' does), "prints 'LINE'", or exit status 255 before the end of the sentence. A case said

@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Sourced: copyright_names ROOT checks that every Files pattern of the copyright file installed
 # under ROOT names a file installed there, as a path from the file system's root.
 copyright_names() {

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks the Debian package: its files, fields, description and copyright, the binary in it, and
 # lintian.
 # shellcheck source-path=SCRIPTDIR source=lib.sh

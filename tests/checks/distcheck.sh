@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks the source tarball as a distribution uses it: it holds exactly the committed tree, with
 # mode 0755 for its folders and for exactly the files that start with a #! line, 0644 for every
 # other, and is the same bytes when another clone makes it under another umask and time zone;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks the examples in the README and the manual: none pipes randrange's output on, which
 # would lose its exit status; each that runs randrange under xargs goes on past a bad pair of
 # bounds, as they say; and the README's random line of a file takes a last line that lacks its

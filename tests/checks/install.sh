@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks install and uninstall under a prefix, as BUILDING.md says: the files laid out, the
 # program stripped, the copyright file true to them, and nothing left behind; and that an
 # install into a fresh prefix under umask 077 is readable by all.

@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Sourced by every check: where things are, and how a check fails or is skipped.
 #   SRC     the source tree          BUILD  the build tree the check was registered in
 #   BIN     the built randrange      CMAKE, CPACK, CTEST  this CMake's own commands

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that the linters read every C++ source, shell script and Python script of the tree
 # that git knows (tracked, or not ignored), by ending or by a shell's #! line.
 # shellcheck source-path=SCRIPTDIR source=lib.sh

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Runs the lint target lint-NAME, whose tool comes from the Debian package of its name.
 #   usage: lint.sh TOOL   (the check's own name is lint-NAME)
 # shellcheck source-path=SCRIPTDIR source=lib.sh

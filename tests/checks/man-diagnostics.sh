@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that the manual's DIAGNOSTICS hold the usage line and every message the program prints,
 # and that every usage line the manual shows is the one the program prints.
 # shellcheck source-path=SCRIPTDIR source=lib.sh

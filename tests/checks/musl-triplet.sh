@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that musl is found through the table of architectures by CMake's own triplet where the
 # compiler names none (as clang 19 names none), by the table's multiarch folder where that is
 # not the GNU type (i386's), and looked for nowhere, with a reason said, where the compiler

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that the build linked musl, as the default build does wherever musl is installed for
 # its target; elsewhere it is skipped, saying so.
 # shellcheck source-path=SCRIPTDIR source=lib.sh

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that without GoogleTest the build says the tests are skipped, and the program builds.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"

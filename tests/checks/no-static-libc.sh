@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that where the system C library cannot be linked statically (no glibc-static), a build
 # against it, as a distribution that forbids static linking configures it, leaves the
 # benchmark out and says so, and builds everything else.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Judges the packages named, by the exit status of lintian (.deb, with the overrides the package
 # carries) and rpmlint (.rpm, with doc/rpmlint.toml): an error or a warning fails. The deb and
 # rpm checks and the release run it.

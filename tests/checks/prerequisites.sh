@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that the documents and CI agree on what is installed and where it runs: BUILDING.md's
 # Prerequisites table installs what .ci/run does, the README's apt line nothing but what the
 # table's build and tests rows do (and git and ca-certificates, for a clone); and every list of

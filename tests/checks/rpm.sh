@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks the RPM: its licence, description, files, changelog and dependencies, and that rpmlint
 # with the project's configuration exits 0 and reports nothing. Its copyright file holds every
 # licence text it relies on, as an RPM system has none of Debian's.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that the stack protector is in the program as shipped, stripped, on the build's own
 # architecture: main calls __stack_chk_fail when its canary is gone (the relocation in $2, the
 # compiled main, names it on every architecture, even where the call goes through the GOT),

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks that a 32-bit build against the system C library, dynamically linked, prints the right
 # line in 2040, past the end of a 32-bit time_t: under qemu-user $1 with the target's libraries
 # in $2, and a test clock built for this machine.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
 # Checks the release tarball as someone who has only it: its README links to nothing outside
 # its folder and keeps nothing of the clone's, its install and removal commands work from the
 # unpacked folder, the removal taking away every file and folder the install made, and its
