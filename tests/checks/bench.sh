@@ -6,7 +6,7 @@
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 [[ -x $BUILD/bench/bench_spawn ]] ||
-	lacking+=("the benchmark's programs, left out where RANDRANGE_BENCH is off or its spawner cannot link statically (configure says which)")
+	lacking+=("the benchmark's programs (RANDRANGE_BENCH is off, or configure said why not)")
 need python3 valgrind
 bench=$SRC/bench/bench.py
 run() { python3 "$bench" "$@" --helpers "$BUILD/bench" --rounds 5 --per 1 2>&1; }

@@ -11,18 +11,20 @@ distro=/usr/share/distro-info/debian.csv
 need awk
 debian=$SRC/.ci/debian
 # The table's releases column, read here by awk, not by the table's reader.
-expected=$(awk '!/^#/ && NF { n = split($9, r, ","); for (i = 1; i <= n; i++) if (!seen[r[i]]++) print r[i] }' \
-	"$SRC/cmake/architectures.txt")
+expected=$(awk '!/^#/ && NF { n = split($9, r, ","); for (i = 1; i <= n; i++) print r[i] }' \
+	"$SRC/cmake/architectures.txt" | awk '!seen[$0]++')
 listed=$(bash "$debian" --list)
 [[ $(cut -d' ' -f1 <<<"$listed") == "$expected" ]] ||
-	fail "it offers releases other than the table's: $(diff <(echo "$expected") <(cut -d' ' -f1 <<<"$listed"))"
+	fail "it offers other releases than the table's: $(diff <(echo "$expected") <(echo "$listed"))"
 while read -r codename number; do
 	grep -q "^$number,[^,]*,$codename," "$distro" || fail "it numbers $codename '$number'"
 done <<<"$listed"
 status=0
 said=$(bash "$debian" sid 2>&1) || status=$?
-[[ $status == 2 && $said == *"has no Debian release 'sid'"* ]] || fail "it took sid, status $status: $said"
+[[ $status == 2 && $said == *"has no Debian release 'sid'"* ]] ||
+	fail "it took sid, status $status: $said"
 while read -r codename number; do
-	[[ $said == *"$codename ($number)"* ]] || fail "refusing sid, it does not name $codename ($number): $said"
+	[[ $said == *"$codename ($number)"* ]] ||
+		fail "refusing sid, it does not name $codename ($number): $said"
 done <<<"$listed"
 echo "$(wc -l <<<"$listed") releases offered: $(paste -sd' ' <<<"$listed")"

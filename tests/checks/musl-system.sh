@@ -11,7 +11,8 @@ printf '#!/bin/sh\nREALGCC=g++ exec musl-gcc "$@"\n' >"$tmp/musl-g++"
 chmod +x "$tmp/musl-g++"
 # Without a packager's own flags, which may ask for fortification themselves (dpkg-buildflags
 # does): the claim is about what the build adds.
-CXXFLAGS='' CXX=$tmp/musl-g++ "$CMAKE" -S "$SRC" -B "$tmp/b" -DRANDRANGE_MUSL=OFF -DBUILD_TESTING=OFF \
+CXXFLAGS='' CXX=$tmp/musl-g++ "$CMAKE" -S "$SRC" -B "$tmp/b" -DRANDRANGE_MUSL=OFF \
+	-DBUILD_TESTING=OFF \
 	-DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 grep -qx 'RANDRANGE_LIBC:INTERNAL=musl' "$tmp/b/CMakeCache.txt" || fail "a musl system's C library is not called musl"
 grep -q 'linked statically against musl' "$tmp/b/copyright" || fail "the copyright file does not name musl"

@@ -9,9 +9,11 @@ source "$(dirname "$0")/lib.sh"
 need g++
 # A compiler whose static links fail as they do without libc.a.
 # shellcheck disable=SC2016 # $a and $@ are the wrapper's own
-printf '#!/bin/sh\nfor a; do [ "$a" = -static ] && { echo "ld: cannot find -lc" >&2; exit 1; }; done\nexec g++ "$@"\n' >"$tmp/c++"
+printf '#!/bin/sh\nfor a; do [ "$a" = -static ] && { echo "%s" >&2; exit 1; }; done\nexec g++ "$@"\n' \
+	"ld: cannot find -lc" >"$tmp/c++"
 chmod +x "$tmp/c++"
 said=$(CXX=$tmp/c++ "$CMAKE" -S "$SRC" -B "$tmp/b" -DRANDRANGE_STATIC=OFF)
-[[ $said == *"the benchmark is left out"* ]] || fail "configure without a static C library did not leave the benchmark out: $said"
+[[ $said == *"the benchmark is left out"* ]] ||
+	fail "configure without a static C library did not leave the benchmark out: $said"
 "$CMAKE" --build "$tmp/b" -j "$(nproc)" >/dev/null || fail "the build without a static C library failed"
 [[ $("$tmp/b/randrange" 0 1) == "random 0" ]] || fail "the build without a static C library does not run"
