@@ -163,7 +163,6 @@ endif()
 
 # The RPM's changelog is doc/changelog's, every entry, newest first.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS doc/changelog)
-include(cmake/changelog.cmake)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog "${changelog_rpm}")
 set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
 

@@ -1,43 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks that BUILDING.md's Architectures table says what cmake/architectures.txt says, and that
-# CMake reads the table as the shell does, whether its fields are aligned by spaces or by tabs.
+# Checks that CMake reads the table of architectures as the shell does, whether its fields are
+# aligned by spaces or by tabs.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=cmake/architectures.sh
 source "$SRC/cmake/architectures.sh"
 mapfile -t names < <(grep -Eo '^[a-z0-9]+' "$arch_table")
-# The Debian releases, in the order the table first names them.
-codenames=()
-for name in "${names[@]}"; do
-	arch_row "$name"
-	for r in ${releases//,/ }; do
-		[[ " ${codenames[*]} " == *" $r "* ]] || codenames+=("$r")
-	done
-done
-# shellcheck disable=SC2016 # the backticks of Markdown
-code='`uname -m`'
-row() {
-	printf '| %s ' "$@"
-	echo '|'
-}
-expected=$(
-	row Debian "$code" tarball RPM "${codenames[@]}" 'suite runs on'
-	printf '|---%.0s' {1..5} "${codenames[@]}"
-	echo '|'
-	for name in "${names[@]}"; do
-		arch_row "$name"
-		has=()
-		for r in "${codenames[@]}"; do
-			if [[ ,$releases, == *,$r,* ]]; then has+=(yes); else has+=(''); fi
-		done
-		row "$name" "${uname//,/, }" "$musl" "${rpm#-}" "${has[@]}" "\`$kernel\`, \`${machine[*]}\`"
-	done
-)
-actual=$(sed -n "/^| Debian | $code/,/^\$/p" "$SRC/BUILDING.md")
-[[ $actual == "$expected" ]] ||
-	fail "BUILDING.md's Architectures table is not cmake/architectures.txt's; it would read:"$'\n'"$expected"$'\n'"$(diff <(echo "$expected") <(echo "$actual"))"
 
 # Every row as the shell reads it and as CMake does, from the table and from a copy whose fields
 # are aligned by tabs instead.

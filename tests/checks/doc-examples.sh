@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 # Checks the examples in the README and the manual: none pipes randrange's output on, which
 # would lose its exit status; each that runs randrange under xargs goes on past a bad pair of
-# bounds, as they say; and the README's random line of a file takes a last line that lacks its
-# newline and tells of an empty file.
+# bounds, as they say; and each random line of a file, the README's and the manual's, takes a
+# last line that lacks its newline and tells of an empty file.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-examples=$(awk '/^```/ { inside = !inside; next } inside' "$SRC/README.md"
+readme=$(awk '/^```/ { inside = !inside; next } inside' "$SRC/README.md")
+examples=$(echo "$readme"
 	sed -n '/^\.Bd -literal/,/^\.Ed/p' "$SRC/doc/randrange.1" | sed 's/\\e/\\/g')
 [[ $examples == *randrange* ]] || fail "found no example of randrange"
 piped=$(grep -E 'randrange[^|]*[^|]\|([^|]|$)' <<<"$examples") || true
@@ -26,11 +27,24 @@ while read -r example; do
 done <<<"$xargs_examples"
 echo "$(wc -l <<<"$xargs_examples") xargs examples go on past a bad pair"
 
-pick=$(sed -n '/^# a random line of a file/,/^$/p' <<<"$examples")
-[[ $pick == *words.txt* ]] || fail "found no example of a random line of a file"
-printf 'only' >"$tmp/words.txt"
-out=$(cd "$tmp" && PATH=$(dirname "$BIN"):$PATH bash -c "$pick" 2>&1) || true
-[[ $out == only ]] || fail "the random line of a file whose one line lacks its newline: '$out'"
-: >"$tmp/words.txt"
-out=$(cd "$tmp" && PATH=$(dirname "$BIN"):$PATH bash -c "$pick" 2>&1) || true
-[[ $out == "words.txt is empty" ]] || fail "the random line of an empty file: '$out'"
+# Every example that prints a random line of words.txt, the README's and the manual's: with a
+# randrange that draws its highest value, it prints the last line, also one without its newline
+# and of a one-line file, and it tells of an empty file.
+mkdir "$tmp/bin"
+# shellcheck disable=SC2016 # the stand-in's own $2
+printf '#!/bin/sh\necho "random $(($2 - 1))"\n' >"$tmp/bin/randrange"
+chmod +x "$tmp/bin/randrange"
+picks=0
+while IFS= read -r -d $'\x1e' pick; do
+	for case in $'first\nlast:last' 'only:only' ':words.txt is empty'; do
+		printf '%b' "${case%%:*}" >"$tmp/words.txt"
+		out=$(cd "$tmp" && PATH=$tmp/bin:$PATH bash -c "$pick" 2>&1) || true
+		[[ $out == "${case#*:}" ]] ||
+			fail "the random line of '${case%%:*}' is '$out', not '${case#*:}', by: $pick"
+	done
+	picks=$((picks + 1))
+done < <(sed -n '/^# a random line of a file/,/^$/p' <<<"$readme"; printf '\x1e'
+	awk '/^\.Bd -literal/ { b = ""; inside = 1; next }
+		/^\.Ed/ { if (inside && b ~ /words\.txt/) printf "%s\x1e", b; inside = 0; next }
+		inside { b = b $0 "\n" }' "$SRC/doc/randrange.1" | sed 's/\\e/\\/g')
+((picks == 2)) || fail "found $picks examples of a random line of a file, not the README's and the manual's"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
+# Checks the README's lines that a user copies as they stand, the only copies of facts kept
+# elsewhere: its apt line installs the build and tests rows of .ci/packages (and git and
+# ca-certificates, for a clone), the Debian releases it names are cmake/architectures.txt's, as
+# distro-info-data numbers them, and it names no version, which a release would outlive.
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+distro=/usr/share/distro-info/debian.csv
+[[ -f $distro ]] || lacking+=("$distro (Debian package distro-info-data)")
+need awk
+readme=$SRC/README.md
+words() { tr -s '[:blank:]' '\n' | grep -v '^$' | sort -u; }
+said=$(sed -n 's/^sudo apt-get update && sudo apt-get install -y //p' "$readme" | words)
+rows=$( (awk '!/^#/ && ($2 == "build" || $2 == "tests") { print $1 }' "$SRC/.ci/packages"
+	echo git ca-certificates) | words)
+[[ -n $said && $said == "$rows" ]] ||
+	fail "the README's apt line installs '$said', not .ci/packages' build and tests rows: $rows"
+
+# The table's releases, numbered.
+numbers=$(awk '!/^#/ && NF { n = split($9, r, ","); for (i = 1; i <= n; i++) print r[i] }' \
+	"$SRC/cmake/architectures.txt" | sort -u | while read -r codename; do
+	awk -F, -v s="$codename" '$3 == s { print $1 }' "$distro" | grep . ||
+		fail "$distro does not number Debian '$codename'"
+done | sort -n)
+lists=$(tr '\n' ' ' <"$readme" | grep -oE 'Debian [0-9]+(, [0-9]+)*,? (or|and) [0-9]+') ||
+	fail "the README names no Debian releases"
+while read -r list; do
+	[[ $(grep -o '[0-9]\+' <<<"$list" | sort -n) == "$numbers" ]] ||
+		fail "the README names $list, not the table's releases, Debian $(paste -sd' ' <<<"$numbers")"
+done <<<"$lists"
+named=$(grep -noE "randrange[-_ ][0-9]+\.[0-9]+(\.[0-9]+)?" "$readme") || true
+[[ -z $named ]] || fail "the README names a version: $named"
