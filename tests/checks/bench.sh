@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks that the benchmark measures every row it promises, judges a program that is plainly
-# slow or plainly heavy as missing its targets under --check, and refuses one that does not run.
+# slow and plainly heavy as missing every target under --check, and refuses one that does not run.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 [[ -x $BUILD/bench/bench_spawn ]] ||
@@ -23,9 +23,9 @@ chmod +x "$tmp/slow"
 if said=$(run "$tmp/slow" --check); then
 	fail "bench --check passed a program that misses its targets: $said"
 fi
-for target in 'wall time at most 1.30x the exit floor' 'at most 6,000 instructions'; do
-	grep -q "^- $target.*: MISSED$" <<<"$said" || fail "bench did not find '$target' missed: $said"
-done
+# Every target bench.py prints, as it words it: none is met by a program so slow and heavy.
+targets=$(grep -E '^- .*: (met|MISSED|UNDECIDED)$' <<<"$said") || fail "bench judged no target: $said"
+! grep -v ': MISSED$' <<<"$targets" || fail "bench did not find every target missed: $said"
 for bad in /nonexistent/randrange /bin/echo; do
 	if said=$(run "$bad"); then
 		fail "the benchmark took $bad for randrange: $said"

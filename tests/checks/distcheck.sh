@@ -44,31 +44,16 @@ git clone -q --no-hardlinks "$SRC" "$tmp/clone"
 cmp "$tarball" "$tmp/$name.tar.gz" ||
 	fail "another clone under umask 077 and another time zone made another $name.tar.gz"
 
-# Unpacks the tarball into $1, keeping its modes, and there, under umask $2 and time zone $3,
-# with SOURCE_DATE_EPOCH unset, configures, builds and makes the release's files; with $4, runs
-# the suite too. Then every file but the source tarball must be this build's.
-release() {
-	mkdir -p "$1"
-	tar -xpzf "$tarball" -C "$1"
-	local tree=$1/$name said made ours
-	said=$(cd "$tree" && umask "$2" && export TZ=$3 && unset SOURCE_DATE_EPOCH &&
-		"$CMAKE" --preset "$preset" ${4:+-DRANDRANGE_TEST_PAIRS=300} >/dev/null &&
-		"$CMAKE" --build --preset "$preset" >/dev/null &&
-		{ [[ -z ${4-} ]] || "$CTEST" --preset "$preset" -L '^suite$' --output-on-failure >/dev/null; } &&
-		"$CMAKE" --build --preset "$preset" --target dist 2>&1) ||
-		fail "the source tarball unpacked in $1 did not build, pass its suite and make the release's files: $said"
-	[[ $said == *"no source tarball: "* ]] || fail "the unpacked tree made no source tarball and did not say why"
-	[[ ! -e $tree/build/$preset/dist/$name.tar.gz ]] || fail "the unpacked tree, with no git, made a source tarball"
-	made=$(find "$tree/build/$preset/dist" -type f -printf '%f\n' | sort)
-	ours=$(find "$BUILD/dist" -type f ! -name "$name.tar.gz" -printf '%f\n' | sort)
-	[[ $made == "$ours" ]] || fail "the unpacked tree made $made, not what this build did: $ours"
-	for file in "$tree/build/$preset/dist"/*; do
-		if ! cmp "$file" "$BUILD/dist/${file##*/}"; then
-			if command -v diffoscope >/dev/null; then diffoscope "$file" "$BUILD/dist/${file##*/}" || true; fi
-			fail "${file##*/}, built from the source tarball in $1 under umask $2, is not this build's"
-		fi
-	done
+# Built again from it alone, under umask 022 with its suite and, at a deeper path, under umask
+# 077 and another time zone, it makes every file of this build but the source tarball.
+ours=$(find "$BUILD/dist" -type f ! -name "$name.tar.gz" -printf '%f\n' | sort)
+rebuilt() {
+	local made
+	made=$(umask "$2" && export TZ=$3 &&
+		bash "$(dirname "$0")/rebuild.sh" "$tarball" "$1" "$preset" "$BUILD/dist" "${4-}") ||
+		fail "the source tarball, built again in $1 under umask $2, did not make this build's files"
+	[[ $(sort <<<"$made") == "$ours" ]] || fail "the source tarball in $1 made $made, not this build's $ours"
 }
-release "$tmp/a" 022 UTC test
-release "$tmp/deeper/b" 077 Pacific/Kiritimati
+rebuilt "$tmp/a" 022 UTC suite
+rebuilt "$tmp/deeper/b" 077 Pacific/Kiritimati
 sha256sum "$BUILD/dist"/*

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The randrange developers
+# SPDX-License-Identifier: MIT
+# Builds a release's files again from the source tarball alone: unpacks TARBALL into FOLDER,
+# keeping its modes, and there, under the caller's umask and time zone and with
+# SOURCE_DATE_EPOCH unset, configures PRESET, builds (with `suite`, runs the suite too) and makes
+# the dist files, which must say why they hold no source tarball, as an unpacked tree has no git.
+# Each file made must be REFERENCE's file of its name, byte for byte; prints their names. The
+# distcheck check and the release run it.
+#   usage: rebuild.sh TARBALL FOLDER PRESET REFERENCE [suite]
+set -euo pipefail
+export LC_ALL=C
+tarball=$1 folder=$2 preset=$3 reference=$4 suite=${5-}
+# The checks give the CMake that configured them.
+cmake=${CMAKE:-cmake} ctest=${CTEST:-ctest}
+name=$(basename "$tarball" .tar.gz)
+mkdir -p "$folder"
+tar -xpzf "$tarball" -C "$folder"
+tree=$folder/$name
+said=$(cd "$tree" && unset SOURCE_DATE_EPOCH &&
+	"$cmake" --preset "$preset" ${suite:+-DRANDRANGE_TEST_PAIRS=300} >/dev/null &&
+	"$cmake" --build --preset "$preset" >/dev/null &&
+	{ [[ -z $suite ]] || "$ctest" --preset "$preset" -L '^suite$' --output-on-failure >/dev/null; } &&
+	"$cmake" --build --preset "$preset" --target dist 2>&1) ||
+	{ echo "$said" >&2; echo "rebuild: $name in $folder did not build, pass and make its files" >&2; exit 1; }
+[[ $said == *"no source tarball: "* && ! -e $tree/build/$preset/dist/$name.tar.gz ]] ||
+	{ echo "rebuild: $name in $folder, with no git, made a source tarball or did not say why" >&2; exit 1; }
+for file in "$tree/build/$preset/dist"/*; do
+	if ! cmp "$file" "$reference/${file##*/}" >&2; then
+		if command -v diffoscope >/dev/null; then
+			diffoscope "$file" "$reference/${file##*/}" >&2 || true
+		fi
+		echo "rebuild: ${file##*/}, built from $name alone in $folder, is not $reference's" >&2
+		exit 1
+	fi
+	echo "${file##*/}"
+done
