@@ -11,23 +11,20 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES RANDRANGE_ARCH RANDRANGE_CLANG)
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 randrange_architecture(target arch "${RANDRANGE_ARCH}")
 if(NOT target_found)
-  message(FATAL_ERROR "RANDRANGE_ARCH names no architecture of ${CMAKE_CURRENT_LIST_DIR}/architectures.txt "
-    "('${RANDRANGE_ARCH}'): the cross presets take it from the environment, as in "
+  message(FATAL_ERROR "RANDRANGE_ARCH names no architecture of "
+    "${CMAKE_CURRENT_LIST_DIR}/architectures.txt ('${RANDRANGE_ARCH}'): the cross presets take it from the environment, as in "
     "RANDRANGE_ARCH=armhf cmake --workflow --preset cross")
 endif()
 set(CMAKE_SYSTEM_NAME Linux)
 string(REGEX REPLACE "-.*" "" CMAKE_SYSTEM_PROCESSOR "${target_gnu}")
-set(debian_arch ${target_arch})
-set(cross_gnu ${target_gnu})
-set(cross_emulator ${target_emulator})
 if(RANDRANGE_CLANG)
   set(CMAKE_CXX_COMPILER clang++)
-  set(CMAKE_CXX_COMPILER_TARGET ${cross_gnu})
+  set(CMAKE_CXX_COMPILER_TARGET ${target_gnu})
   # The target's binutils, which CMake does not take from the target by itself for clang.
   foreach(tool IN ITEMS objcopy objdump nm strip)
     string(TOUPPER ${tool} name)
-    set(CMAKE_${name} ${cross_gnu}-${tool})
+    set(CMAKE_${name} ${target_gnu}-${tool})
   endforeach()
 else()
-  set(CMAKE_CXX_COMPILER ${cross_gnu}-g++)
+  set(CMAKE_CXX_COMPILER ${target_gnu}-g++)
 endif()

@@ -9,7 +9,7 @@
 #   cmake -D BUILD=dir -D CPACK=cpack -D SOURCE=randrange-VERSION
 #     -D NAME=randrange-VERSION-x86_64-linux-musl -D RPM_ARCH=x86_64 -P cmake/dist.cmake
 # The build's dist target runs it so.
-include("${CMAKE_CURRENT_LIST_DIR}/release-date.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/source-date.cmake")
 # What is read of a tool's output is the C locale's, whatever the builder's.
 set(ENV{LC_ALL} C)
 set(out "${BUILD}/dist")

@@ -9,8 +9,8 @@
 #   -DRANDRANGE_STATIC=OFF   a dynamic PIE against the system C library, for distributions
 #
 # Afterwards target_found says whether the table has the target, and target_COLUMN holds each
-# field of its row; randrange_libc is musl, static or dynamic, how it was found and linked;
-# randrange_libc_name is glibc, musl or unknown, asked of the headers; randrange_libc_archive is the libc.a a
+# field of its row; randrange_linked is musl, static or dynamic, how it was found and linked;
+# randrange_libc is glibc, musl or unknown, asked of the headers; randrange_libc_archive is the libc.a a
 # static build embeds; and randrange_link_libc(target) gives a target the same C library, so
 # that a test can compute what the binary's own generator draws.
 
@@ -62,7 +62,7 @@ if(NOT target_found)
   endif()
 endif()
 
-set(randrange_libc dynamic)
+set(randrange_linked dynamic)
 if(RANDRANGE_STATIC AND RANDRANGE_MUSL)
   # Debian's musl for the target is in the folder its row names.
   set(missing "")
@@ -103,21 +103,21 @@ if(RANDRANGE_STATIC AND RANDRANGE_MUSL)
   if(missing)
     message(STATUS "randrange: ${missing}; linking a static-pie against the system C library")
   else()
-    set(randrange_libc musl)
+    set(randrange_linked musl)
   endif()
 endif()
-if(RANDRANGE_STATIC AND NOT randrange_libc STREQUAL "musl")
+if(RANDRANGE_STATIC AND NOT randrange_linked STREQUAL "musl")
   check_linker_flag(CXX -static-pie have_static_pie)
   if(have_static_pie)
-    set(randrange_libc static)
+    set(randrange_linked static)
   else()
     message(STATUS "randrange: the toolchain cannot link -static-pie; linking a dynamic PIE")
   endif()
 endif()
 set(randrange_libc_archive "")
-if(randrange_libc STREQUAL "musl")
+if(randrange_linked STREQUAL "musl")
   set(randrange_libc_archive "${RANDRANGE_MUSL_LIB}/libc.a")
-elseif(randrange_libc STREQUAL "static")
+elseif(randrange_linked STREQUAL "static")
   randrange_ask_compiler(randrange_libc_archive -print-file-name=libc.a)
   file(REAL_PATH "${randrange_libc_archive}" randrange_libc_archive)
 else()
@@ -129,7 +129,7 @@ endif()
 # names itself; musl does not, but its headers mark each type they have defined.
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_QUIET ON)
-if(randrange_libc STREQUAL "musl")
+if(randrange_linked STREQUAL "musl")
   set(CMAKE_REQUIRED_FLAGS "-nostdinc -isystem ${RANDRANGE_MUSL_INCLUDE} -isystem ${gcc_include}")
 endif()
 check_cxx_source_compiles("#include <stdio.h>
@@ -146,7 +146,7 @@ int main() { return 0; }" randrange_has_musl)
 # -z pack-relative-relocs asks for (Fedora's flags) only from musl 1.2.4 on, whose elf.h names
 # them; an older one crashes before main. There the link packs none, where the linker can say so.
 set(randrange_unpacked_relocs "")
-if(randrange_libc STREQUAL "musl")
+if(randrange_linked STREQUAL "musl")
   check_cxx_source_compiles("#include <elf.h>
 #ifndef DT_RELR
 #error no DT_RELR
@@ -162,24 +162,24 @@ endif()
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_QUIET)
 if(randrange_has_glibc)
-  set(randrange_libc_name glibc)
+  set(randrange_libc glibc)
 elseif(randrange_has_musl)
-  set(randrange_libc_name musl)
+  set(randrange_libc musl)
 else()
-  set(randrange_libc_name unknown)
+  set(randrange_libc unknown)
 endif()
 set(linking "a static-pie")
-if(randrange_libc STREQUAL "dynamic")
+if(randrange_linked STREQUAL "dynamic")
   set(linking "a dynamic PIE")
 endif()
-message(STATUS "randrange: C library: ${randrange_libc_name}, ${linking}")
-set(RANDRANGE_LINKED "${randrange_libc}" CACHE INTERNAL "How randrange is linked: musl, static or dynamic")
-set(RANDRANGE_LIBC "${randrange_libc_name}" CACHE INTERNAL "The C library randrange is linked with")
+message(STATUS "randrange: C library: ${randrange_libc}, ${linking}")
+set(RANDRANGE_LINKED "${randrange_linked}" CACHE INTERNAL "How randrange is linked: musl, static or dynamic")
+set(RANDRANGE_LIBC "${randrange_libc}" CACHE INTERNAL "The C library randrange is linked with")
 
 # Compiles and links target against the C library chosen above.
 function(randrange_link_libc target)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  if(randrange_libc STREQUAL "musl")
+  if(randrange_linked STREQUAL "musl")
     # The compiler's own headers (stddef.h and the like) after musl's, as musl-gcc has them.
     target_compile_options(${target} PRIVATE -nostdinc
       "SHELL:-isystem ${RANDRANGE_MUSL_INCLUDE}" "SHELL:-isystem ${gcc_include}")
@@ -192,10 +192,10 @@ function(randrange_link_libc target)
       ${libgcc} ${libgcc_eh} -Wl,--end-group ${crtend} ${RANDRANGE_MUSL_LIB}/crtn.o)
   else()
     # Only glibc fortifies, and only with the optimiser. A level the caller chose stays.
-    if(randrange_libc_name STREQUAL "glibc" AND NOT randrange_caller_flags MATCHES "_FORTIFY_SOURCE")
+    if(randrange_libc STREQUAL "glibc" AND NOT randrange_caller_flags MATCHES "_FORTIFY_SOURCE")
       target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>")
     endif()
-    if(randrange_libc STREQUAL "static")
+    if(randrange_linked STREQUAL "static")
       # GCC's ARM and MIPS drivers leave this out of -static-pie, and the result would ask
       # for a loader it does not need.
       target_link_options(${target} PRIVATE -static-pie LINKER:--no-dynamic-linker)

@@ -34,8 +34,8 @@ set(libc_license "")
 set(libc_spdx "")
 set(libc_comment "")
 set(static_libc "")
-if(NOT randrange_libc STREQUAL "dynamic")
-  set(static_libc "${randrange_libc_name}")
+if(NOT randrange_linked STREQUAL "dynamic")
+  set(static_libc "${randrange_libc}")
 endif()
 if(static_libc STREQUAL "musl")
   string(APPEND libc_copyright "           2005-2020 Rich Felker and other contributors (musl)\n")
@@ -93,7 +93,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS doc/licenses/GPL-
 # Static-Built-Using, so that it is rebuilt with that library, and in Built-Using as well where
 # the library's licence asks for its source to stay available: glibc's LGPL does, musl's does not.
 set(CPACK_RANDRANGE_BUILT_USING_FIELDS Static-Built-Using)
-if(randrange_libc_name STREQUAL "glibc")
+if(randrange_libc STREQUAL "glibc")
   list(APPEND CPACK_RANDRANGE_BUILT_USING_FIELDS Built-Using)
 endif()
 set(CPACK_RANDRANGE_BUILT_USING "")
@@ -134,7 +134,7 @@ install(CODE "
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RANDRANGE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_RANDRANGE_BINARY_DIR "${PROJECT_BINARY_DIR}")
-set(CPACK_RANDRANGE_LIBC "${randrange_libc}")
+set(CPACK_RANDRANGE_LIBC "${randrange_linked}")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-stage.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/deb-repack.cmake")
@@ -142,22 +142,22 @@ set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/deb-repack.cmake")
 # The target's row of the table of architectures (libc.cmake) names it for each kind of
 # package: a cross build's packages are its target's, a native build's this machine's. A target
 # the table does not know gets an RPM named as CMake names its processor, and none in a release.
-set(release_rpm "")
+set(rpm_arch "")
 if(target_found)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${target_arch})
   if(NOT target_rpm STREQUAL "-")
-    set(release_rpm ${target_rpm})
+    set(rpm_arch ${target_rpm})
   endif()
 endif()
 set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
-if(release_rpm)
-  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${release_rpm})
+if(rpm_arch)
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpm_arch})
 endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-if(randrange_libc STREQUAL "dynamic")
+if(randrange_linked STREQUAL "dynamic")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 
@@ -182,7 +182,7 @@ set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS
 set(CPACK_RPM_USER_FILELIST "%license /usr/${CMAKE_INSTALL_DOCDIR}/copyright")
 # A static program needs nothing of the system, not even the dynamic loader that rpm's
 # dependency generator names for any PIE (rtld(GNU_HASH)); a dynamic one keeps what it finds.
-if(NOT randrange_libc STREQUAL "dynamic")
+if(NOT randrange_linked STREQUAL "dynamic")
   set(CPACK_RPM_PACKAGE_AUTOREQ no)
 endif()
 # RPM capitalises its summaries; Debian does not.
@@ -212,7 +212,7 @@ add_custom_target(package_source
 
 # The target as a release names its tarball: as musl names it, for a musl build; otherwise
 # its GNU type.
-if(randrange_libc_name STREQUAL "musl")
+if(randrange_libc STREQUAL "musl")
   set(tarball_target "${target_musl}")
 elseif(target_found)
   set(tarball_target "${target_gnu}")
@@ -223,6 +223,6 @@ endif()
 add_custom_target(dist
   COMMAND ${CMAKE_COMMAND} -D BUILD=${PROJECT_BINARY_DIR} -D CPACK=${CMAKE_CPACK_COMMAND}
     -D SOURCE=${PROJECT_NAME}-${PROJECT_VERSION}
-    -D NAME=${PROJECT_NAME}-${PROJECT_VERSION}-${tarball_target} "-D RPM_ARCH=${release_rpm}"
+    -D NAME=${PROJECT_NAME}-${PROJECT_VERSION}-${tarball_target} "-D RPM_ARCH=${rpm_arch}"
     -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake
   DEPENDS randrange VERBATIM)
