@@ -16,7 +16,8 @@ arch_columns=(arch gnu multiarch musl musldir uname rpm emulator releases elf ke
 # separated by any white space.
 arch_find() {
 	local rest
-	[[ " ${arch_columns[*]} " == *" $1 "* ]] || { echo "architectures.sh: no column '$1'" >&2; return 2; }
+	[[ " ${arch_columns[*]} " == *" $1 "* ]] ||
+		{ echo "architectures.sh: no column '$1'" >&2; return 2; }
 	# shellcheck disable=SC2034 # the fields are for the caller; arch_columns names them in order
 	while read -r arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu rest; do
 		[[ -n $arch && $arch != '#'* && ${!1} == "$2" ]] || continue

@@ -24,7 +24,8 @@ if said=$(run "$tmp/slow" --check); then
 	fail "bench --check passed a program that misses its targets: $said"
 fi
 # Every target bench.py prints, as it words it: none is met by a program so slow and heavy.
-targets=$(grep -E '^- .*: (met|MISSED|UNDECIDED)$' <<<"$said") || fail "bench judged no target: $said"
+targets=$(grep -E '^- .*: (met|MISSED|UNDECIDED)$' <<<"$said") ||
+	fail "bench judged no target: $said"
 ! grep -v ': MISSED$' <<<"$targets" || fail "bench did not find every target missed: $said"
 for bad in /nonexistent/randrange /bin/echo; do
 	if said=$(run "$bad"); then

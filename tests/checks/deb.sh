@@ -21,15 +21,18 @@ grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 	fail "the copyright file is not machine-readable"
 copyright_names "$tmp/deb"
 # Debian's copyright file points to the licence texts every Debian system has.
-grep -q "/usr/share/common-licenses/GPL-3'" "$copyright" || fail "the .deb's copyright file does not point to the GPL's text"
+grep -q "/usr/share/common-licenses/GPL-3'" "$copyright" ||
+	fail "the .deb's copyright file does not point to the GPL's text"
 claims_hold "$(dpkg-deb -f "$deb" Description)"
 [[ $(dpkg-deb -f "$deb" Section) == utils ]] || fail "$deb is not in section utils"
 # A static build names the C library it embeds, for rebuilds; glibc's licence also asks for
 # Built-Using.
 static_using=$(dpkg-deb -f "$deb" Static-Built-Using) built_using=$(dpkg-deb -f "$deb" Built-Using)
 if [[ $LINKED != dynamic ]]; then
-	[[ $static_using =~ ^(musl|glibc)\ \(=\ [^\)]+\)$ ]] || fail "$deb: Static-Built-Using is '$static_using'"
-	[[ $LIBC != glibc || $built_using == "$static_using" ]] || fail "$deb: Built-Using is '$built_using'"
+	[[ $static_using =~ ^(musl|glibc)\ \(=\ [^\)]+\)$ ]] ||
+		fail "$deb: Static-Built-Using is '$static_using'"
+	[[ $LIBC != glibc || $built_using == "$static_using" ]] ||
+		fail "$deb: Built-Using is '$built_using'"
 	[[ $LIBC == glibc || -z $built_using ]] || fail "$deb: Built-Using '$built_using' for $LIBC"
 	bash "$(dirname "$0")/elf.sh" "$tmp/deb/usr/bin/randrange" static
 fi

@@ -52,7 +52,8 @@ rebuilt() {
 	made=$(umask "$2" && export TZ=$3 &&
 		bash "$(dirname "$0")/rebuild.sh" "$tarball" "$1" "$preset" "$BUILD/dist" "${4-}") ||
 		fail "the source tarball, built again in $1 under umask $2, did not make this build's files"
-	[[ $(sort <<<"$made") == "$ours" ]] || fail "the source tarball in $1 made $made, not this build's $ours"
+	[[ $(sort <<<"$made") == "$ours" ]] ||
+		fail "the source tarball in $1 made $made, not this build's $ours"
 }
 rebuilt "$tmp/a" 022 UTC suite
 rebuilt "$tmp/deeper/b" 077 Pacific/Kiritimati

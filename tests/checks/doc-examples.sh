@@ -17,13 +17,15 @@ piped=$(grep -E 'randrange[^|]*[^|]\|([^|]|$)' <<<"$examples") || true
 # Each pairs a bad range with good ones: every good pair is drawn from, and xargs reports the
 # bad one in its status.
 two_lines='^random [0-9]+'$'\n''random [0-9]+$'
-xargs_examples=$(grep -E '\| *xargs .*randrange' <<<"$examples") || fail "found no example with xargs"
+xargs_examples=$(grep -E '\| *xargs .*randrange' <<<"$examples") ||
+	fail "found no example with xargs"
 while read -r example; do
 	status=0
 	out=$(cd "$tmp" && PATH=$(dirname "$BIN"):$PATH bash -c "$example" 2>"$tmp/err") || status=$?
 	[[ $status == 123 && $out =~ $two_lines ]] ||
 		fail "'$example' printed '$out' with status $status: $(cat "$tmp/err")"
-	grep -q '^usage: randrange ' "$tmp/err" || fail "'$example' printed no usage line: $(cat "$tmp/err")"
+	grep -q '^usage: randrange ' "$tmp/err" ||
+		fail "'$example' printed no usage line: $(cat "$tmp/err")"
 done <<<"$xargs_examples"
 echo "$(wc -l <<<"$xargs_examples") xargs examples go on past a bad pair"
 
@@ -47,4 +49,5 @@ done < <(sed -n '/^# a random line of a file/,/^$/p' <<<"$readme"; printf '\x1e'
 	awk '/^\.Bd -literal/ { b = ""; inside = 1; next }
 		/^\.Ed/ { if (inside && b ~ /words\.txt/) printf "%s\x1e", b; inside = 0; next }
 		inside { b = b $0 "\n" }' "$SRC/doc/randrange.1" | sed 's/\\e/\\/g')
-((picks == 2)) || fail "found $picks examples of a random line of a file, not the README's and the manual's"
+((picks == 2)) ||
+	fail "found $picks examples of a random line of a file, not the README's and the manual's"

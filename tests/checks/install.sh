@@ -20,7 +20,8 @@ for f in bin/randrange share/man/man1/randrange.1 share/doc/randrange/copyright;
 	[[ -f $prefix/$f ]] || fail "cmake --install did not lay out $f"
 done
 copyright_names "$prefix"
-[[ $(readelf -SW "$prefix/bin/randrange") != *.symtab* ]] || fail "the installed program is not stripped"
+[[ $(readelf -SW "$prefix/bin/randrange") != *.symtab* ]] ||
+	fail "the installed program is not stripped"
 xargs -rd '\n' rm -f -- <"$tmp/b/install_manifest.txt"
 rmdir --ignore-fail-on-non-empty "$prefix/share/doc/randrange" "$prefix/share/doc" "$prefix/share/man/man1"
 after=$(find "$prefix" | sort)

@@ -62,6 +62,7 @@ trap 'rm -rf "$tmp"' EXIT
 # prints its path.
 package() {
 	local said gen=$1 dir=$2
-	said=$(cd "$BUILD" && "$CPACK" -G "$gen" -B "$dir") || { echo "$said" >&2; fail "cpack -G $gen failed"; }
+	said=$(cd "$BUILD" && "$CPACK" -G "$gen" -B "$dir") ||
+		{ echo "$said" >&2; fail "cpack -G $gen failed"; }
 	find "$dir" -maxdepth 1 -name "*.${gen,,}"
 }

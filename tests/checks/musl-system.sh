@@ -14,7 +14,10 @@ chmod +x "$tmp/musl-g++"
 CXXFLAGS='' CXX=$tmp/musl-g++ "$CMAKE" -S "$SRC" -B "$tmp/b" -DRANDRANGE_MUSL=OFF \
 	-DBUILD_TESTING=OFF \
 	-DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-grep -qx 'RANDRANGE_LIBC:INTERNAL=musl' "$tmp/b/CMakeCache.txt" || fail "a musl system's C library is not called musl"
-grep -q 'linked statically against musl' "$tmp/b/copyright" || fail "the copyright file does not name musl"
+grep -qx 'RANDRANGE_LIBC:INTERNAL=musl' "$tmp/b/CMakeCache.txt" ||
+	fail "a musl system's C library is not called musl"
+grep -q 'linked statically against musl' "$tmp/b/copyright" ||
+	fail "the copyright file does not name musl"
 ! grep -q 'GNU C Library' "$tmp/b/copyright" || fail "the copyright file names the GNU C Library"
-! grep -q '_FORTIFY_SOURCE' "$tmp/b/compile_commands.json" || fail "glibc's fortification asked of musl"
+! grep -q '_FORTIFY_SOURCE' "$tmp/b/compile_commands.json" ||
+	fail "glibc's fortification asked of musl"

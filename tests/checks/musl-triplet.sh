@@ -10,7 +10,8 @@ source "$(dirname "$0")/lib.sh"
 # shellcheck source=cmake/architectures.sh
 source "$SRC/cmake/architectures.sh"
 need g++ dpkg
-arch_row "$(dpkg --print-architecture)" || skip "cmake/architectures.txt has no $(dpkg --print-architecture)"
+arch_row "$(dpkg --print-architecture)" ||
+	skip "cmake/architectures.txt has no $(dpkg --print-architecture)"
 # shellcheck disable=SC2154 # arch_row sets musldir
 musl=/usr/include/$musldir/stdio.h
 [[ -f $musl ]] || skip "no $musl (Debian package musl-dev)"
@@ -18,19 +19,23 @@ musl=/usr/include/$musldir/stdio.h
 # configure said.
 answering() {
 	# shellcheck disable=SC2016 # $a and $@ are the wrapper's own
-	printf '#!/bin/sh\nfor a; do [ "$a" = -print-multiarch ] && { echo %s; exit 0; }; done\nexec g++ "$@"\n' "$1" >"$tmp/c++"
+	printf '#!/bin/sh\nfor a; do [ "$a" = -print-multiarch ] && { echo %s; exit 0; }; done\n%s\n' \
+		"$1" 'exec g++ "$@"' >"$tmp/c++"
 	chmod +x "$tmp/c++"
 	CXX=$tmp/c++ "$CMAKE" -S "$SRC" -B "$2" -DBUILD_TESTING=OFF
 }
 answering '' "$tmp/silent" >/dev/null
-grep -qx 'RANDRANGE_LINKED:INTERNAL=musl' "$tmp/silent/CMakeCache.txt" || fail "no triplet from the compiler: musl not found"
+grep -qx 'RANDRANGE_LINKED:INTERNAL=musl' "$tmp/silent/CMakeCache.txt" ||
+	fail "no triplet from the compiler: musl not found"
 for case in "x86_64-w64-mingw32:the compiler names no Linux multiarch triplet ('x86_64-w64-mingw32')" \
 	"sparc64-linux-gnu:cmake/architectures.txt has no architecture 'sparc64-linux-gnu'"; do
 	said=$(answering "${case%%:*}" "$tmp/${case%%:*}")
-	[[ $said == *"randrange: ${case#*:}"* ]] || fail "configure with ${case%%:*} did not say '${case#*:}': $said"
+	[[ $said == *"randrange: ${case#*:}"* ]] ||
+		fail "configure with ${case%%:*} did not say '${case#*:}': $said"
 	grep -qx 'RANDRANGE_LINKED:INTERNAL=static' "$tmp/${case%%:*}/CMakeCache.txt" ||
 		fail "${case%%:*}: not a static-pie of the system's C library"
-	! grep -q '^RANDRANGE_MUSL_INCLUDE:PATH=/' "$tmp/${case%%:*}/CMakeCache.txt" || fail "${case%%:*}: musl's headers cached"
+	! grep -q '^RANDRANGE_MUSL_INCLUDE:PATH=/' "$tmp/${case%%:*}/CMakeCache.txt" ||
+		fail "${case%%:*}: musl's headers cached"
 done
 # i386's multiarch folder, i386-linux-gnu, is not its GNU type, and Debian keeps its musl in
 # i386-linux-musl, where only the table's row leads.

@@ -15,5 +15,7 @@ chmod +x "$tmp/c++"
 said=$(CXX=$tmp/c++ "$CMAKE" -S "$SRC" -B "$tmp/b" -DRANDRANGE_STATIC=OFF)
 [[ $said == *"the benchmark is left out"* ]] ||
 	fail "configure without a static C library did not leave the benchmark out: $said"
-"$CMAKE" --build "$tmp/b" -j "$(nproc)" >/dev/null || fail "the build without a static C library failed"
-[[ $("$tmp/b/randrange" 0 1) == "random 0" ]] || fail "the build without a static C library does not run"
+"$CMAKE" --build "$tmp/b" -j "$(nproc)" >/dev/null ||
+	fail "the build without a static C library failed"
+[[ $("$tmp/b/randrange" 0 1) == "random 0" ]] ||
+	fail "the build without a static C library does not run"

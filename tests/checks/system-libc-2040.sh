@@ -15,5 +15,6 @@ t=$(date -ud '2040-01-01 00:00:00' +%s)
 draw=$("${emulator[@]}" "$tmp/b/tests/oracle" "$t" 1 1)
 [[ $draw =~ ^[0-9]+$ ]] || fail "the oracle printed '$draw' for second $t"
 got=$("$tmp/testclock" at "$t" "${emulator[@]}" "$tmp/b/randrange" 0 1000000)
-[[ $got == "random $((draw % 1000000))" ]] || fail "at 2040 it printed '$got', not 'random $((draw % 1000000))'"
+[[ $got == "random $((draw % 1000000))" ]] ||
+	fail "at 2040 it printed '$got', not 'random $((draw % 1000000))'"
 echo "at 2040 UTC: $got"

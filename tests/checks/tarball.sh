@@ -19,19 +19,23 @@ readme=$folder/README.md
 while read -r link; do
 	[[ -e $folder/${link%%#*} ]] || fail "the tarball's README links to $link, which it does not hold"
 done < <(grep -o '\](\([^)]*\))' "$readme" | sed 's/^](\(.*\))$/\1/' | grep -Ev '^(https?:|#)')
-! grep -nE '(^|[ `(])(bench|build|tests)/' "$readme" || fail "the tarball's README names a folder it lacks"
-! grep -n common-licenses "$folder/copyright" || fail "the tarball's copyright file points to Debian's licence texts"
+! grep -nE '(^|[ `(])(bench|build|tests)/' "$readme" ||
+	fail "the tarball's README names a folder it lacks"
+! grep -n common-licenses "$folder/copyright" ||
+	fail "the tarball's copyright file points to Debian's licence texts"
 
 # The commands its README gives, as root into a prefix of ours instead of /usr/local.
 install=$(awk '/^```/ { inside = !inside; next } inside && /install/' "$readme")
 # shellcheck disable=SC2016 # the backticks of Markdown
 remove=$(tr '\n' ' ' <"$readme" | grep -o '`sudo rm [^`]*`' | tr -d '`')
-[[ -n $install && -n $remove ]] || fail "the tarball's README gives no install or no removal command"
+[[ -n $install && -n $remove ]] ||
+	fail "the tarball's README gives no install or no removal command"
 # The folders that a Debian system has in /usr/local before anything is installed there.
 prefix=$tmp/prefix
 mkdir -p "$prefix/bin" "$prefix/share/man"
 before=$(find "$prefix" | sort)
-as_root() { (cd "$folder" && bash -c "${1//\/usr\/local/$prefix}") || fail "'$1' failed in the tarball's folder"; }
+as_root() { (cd "$folder" && bash -c "${1//\/usr\/local/$prefix}") ||
+	fail "'$1' failed in the tarball's folder"; }
 as_root "${install//sudo /}"
 [[ $("$prefix/bin/randrange" 0 1) == "random 0" && -f $prefix/share/man/man1/randrange.1 ]] ||
 	fail "'$install' did not install the program and its manual page"
