@@ -13,9 +13,12 @@ need dpkg-deb:dpkg lintian readelf:binutils
 deb=$(package DEB "$tmp")
 [[ -f $deb ]] || fail "cpack named no .deb"
 dpkg-deb -x "$deb" "$tmp/deb"
-for f in man/man1/randrange.1.gz doc/randrange/changelog.gz doc/randrange/copyright; do
-	[[ -f $tmp/deb/usr/share/$f ]] || fail "no $f in $deb"
-done
+# What the install lays out, each file as itself or gzipped, and a static build's overrides.
+"$CMAKE" --install "$BUILD" --prefix "$tmp/usr" >/dev/null
+installed=$(cd "$tmp" && find usr -type f | sort)
+shipped=$(cd "$tmp/deb" && find usr -type f ! -path 'usr/share/lintian/*' | sed 's/\.gz$//' | sort)
+[[ $shipped == "$installed" ]] ||
+	fail "$deb does not ship what the install lays out: $(diff <(echo "$installed") <(echo "$shipped"))"
 copyright=$tmp/deb/usr/share/doc/randrange/copyright
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
 	fail "the copyright file is not machine-readable"

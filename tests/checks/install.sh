@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks install and uninstall under a prefix, as BUILDING.md says: the files laid out, the
-# program stripped, the copyright file true to them, and nothing left behind; and that an
-# install into a fresh prefix under umask 077 is readable by all.
+# Checks install and uninstall under a prefix, as BUILDING.md says: the files laid out are the
+# manifest's, the program runs, stripped, the copyright file is true to them, and nothing is left
+# behind; and that an install into a fresh prefix under umask 077 is readable by all.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=copyright.sh
@@ -16,9 +16,10 @@ before=$(find "$prefix" | sort)
 "$CMAKE" -S "$SRC" -B "$tmp/b" -DBUILD_TESTING=OFF >/dev/null
 "$CMAKE" --build "$tmp/b" >/dev/null
 "$CMAKE" --install "$tmp/b" --prefix "$prefix" --strip >/dev/null
-for f in bin/randrange share/man/man1/randrange.1 share/doc/randrange/copyright; do
-	[[ -f $prefix/$f ]] || fail "cmake --install did not lay out $f"
-done
+laid=$(find "$prefix" -type f | sort)
+[[ -n $laid && $laid == "$(sort "$tmp/b/install_manifest.txt")" ]] ||
+	fail "cmake --install laid out $laid, not what its manifest says: $(cat "$tmp/b/install_manifest.txt")"
+[[ $("$prefix/bin/randrange" 0 1) == "random 0" ]] || fail "the installed program does not run"
 copyright_names "$prefix"
 [[ $(readelf -SW "$prefix/bin/randrange") != *.symtab* ]] ||
 	fail "the installed program is not stripped"
