@@ -9,10 +9,11 @@
 #   -DRANDRANGE_STATIC=OFF   a dynamic PIE against the system C library, for distributions
 #
 # Afterwards target_found says whether the table has the target, and target_COLUMN holds each
-# field of its row; randrange_linked is musl, static or dynamic, how it was found and linked;
-# randrange_libc is glibc, musl or unknown, asked of the headers; randrange_libc_archive is the libc.a a
-# static build embeds; and randrange_link_libc(target) gives a target the same C library, so
-# that a test can compute what the binary's own generator draws.
+# field of its row; randrange_linked (cached as RANDRANGE_LINKED) is musl, static or dynamic, how
+# it was found and linked; randrange_libc (RANDRANGE_LIBC) is glibc, musl or unknown, asked of
+# the headers; randrange_libc_archive is the libc.a a static build embeds; and
+# randrange_link_libc(target) gives a target the same C library, so that a test can compute what
+# the binary's own generator draws.
 
 include(CheckLinkerFlag)
 
@@ -173,7 +174,8 @@ if(randrange_linked STREQUAL "dynamic")
   set(linking "a dynamic PIE")
 endif()
 message(STATUS "randrange: C library: ${randrange_libc}, ${linking}")
-set(RANDRANGE_LINKED "${randrange_linked}" CACHE INTERNAL "How randrange is linked: musl, static or dynamic")
+set(RANDRANGE_LINKED "${randrange_linked}" CACHE INTERNAL
+  "How randrange is linked: musl, static or dynamic")
 set(RANDRANGE_LIBC "${randrange_libc}" CACHE INTERNAL "The C library randrange is linked with")
 
 # Compiles and links target against the C library chosen above.
@@ -187,7 +189,8 @@ function(randrange_link_libc target)
     # the compiler driver would put them. ARM's unwinding tables want the personality routine
     # in libgcc_eh, and libgcc calls back into the C library, hence one group of the three.
     target_link_options(${target} PRIVATE -nostdlib -static-pie LINKER:--no-dynamic-linker
-      ${randrange_unpacked_relocs} ${RANDRANGE_MUSL_LIB}/rcrt1.o ${RANDRANGE_MUSL_LIB}/crti.o ${crtbegin})
+      ${randrange_unpacked_relocs} ${RANDRANGE_MUSL_LIB}/rcrt1.o ${RANDRANGE_MUSL_LIB}/crti.o
+      ${crtbegin})
     target_link_libraries(${target} PRIVATE -Wl,--start-group ${randrange_libc_archive}
       ${libgcc} ${libgcc_eh} -Wl,--end-group ${crtend} ${RANDRANGE_MUSL_LIB}/crtn.o)
   else()
