@@ -6,7 +6,8 @@
 # Sets prefix_COLUMN to each field of the row whose column has the value given, and prefix_found
 # to whether there is one.
 function(randrange_architecture prefix column value)
-  execute_process(COMMAND bash "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/architectures.sh" ${column} "${value}"
+  execute_process(
+    COMMAND bash "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/architectures.sh" ${column} "${value}"
     OUTPUT_VARIABLE said RESULT_VARIABLE failed ERROR_VARIABLE error)
   if(failed EQUAL 2)
     message(FATAL_ERROR "${error}")

@@ -45,7 +45,8 @@ foreach(file IN ITEMS bin/randrange share/man/man1/randrange.1 share/doc/randran
   file(COPY "${work}/prefix/${file}" DESTINATION "${folder}")
 endforeach()
 execute_process(COMMAND sed "/^<!-- clone -->$/,/^<!-- \\/clone -->$/d"
-  "${CMAKE_CURRENT_LIST_DIR}/../README.md" OUTPUT_FILE "${folder}/README.md" COMMAND_ERROR_IS_FATAL ANY)
+  "${CMAKE_CURRENT_LIST_DIR}/../README.md" OUTPUT_FILE "${folder}/README.md"
+  COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND chmod -R u=rwX,go=rX "${work}/tar" COMMAND_ERROR_IS_FATAL ANY)
 execute_process(
   COMMAND tar --create --format=gnu --sort=name --owner=0 --group=0 --numeric-owner
