@@ -18,12 +18,10 @@ rows=$( (awk '!/^#/ && ($2 == "build" || $2 == "tests") { print $1 }' "$SRC/.ci/
 [[ -n $said && $said == "$rows" ]] ||
 	fail "the README's apt line installs '$said', not .ci/packages' build and tests rows: $rows"
 
-# The table's releases, numbered.
-numbers=$(awk '!/^#/ && NF { n = split($9, r, ","); for (i = 1; i <= n; i++) print r[i] }' \
-	"$SRC/cmake/architectures.txt" | sort -u | while read -r codename; do
-	awk -F, -v s="$codename" '$3 == s { print $1 }' "$distro" | grep . ||
-		fail "$distro does not number Debian '$codename'"
-done | sort -n)
+# The table's releases, numbered, as .ci/debian offers them (the debian check holds its list
+# to the table).
+numbers=$(bash "$SRC/.ci/debian" --list | awk '{ print $2 }' | sort -n)
+! grep -qx '' <<<"$numbers" || fail "$distro does not number every release of the table"
 lists=$(tr '\n' ' ' <"$readme" | grep -oE 'Debian [0-9]+(, [0-9]+)*,? (or|and) [0-9]+') ||
 	fail "the README names no Debian releases"
 while read -r list; do
