@@ -6,4 +6,4 @@
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need "$1"
-exec "$CMAKE" --build "$BUILD" --target "$CHECK"
+exec "$CMAKE" --build "$BUILD" --target "$CHECK" --parallel "$(nproc)"

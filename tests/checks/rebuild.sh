@@ -19,7 +19,7 @@ tar -xpzf "$tarball" -C "$folder"
 tree=$folder/$name
 said=$(cd "$tree" && unset SOURCE_DATE_EPOCH &&
 	"$cmake" --preset "$preset" ${suite:+-DRANDRANGE_TEST_PAIRS=300} >/dev/null &&
-	"$cmake" --build --preset "$preset" >/dev/null &&
+	"$cmake" --build --preset "$preset" --parallel "$(nproc)" >/dev/null &&
 	{ [[ -z $suite ]] || "$ctest" --preset "$preset" -L '^suite$' --output-on-failure >/dev/null; } &&
 	"$cmake" --build --preset "$preset" --target dist 2>&1) ||
 	{ echo "$said" >&2; echo "rebuild: $name in $folder did not build, pass and make its files" >&2; exit 1; }
