@@ -4,7 +4,8 @@
 # Checks the examples in the README and the manual: none pipes randrange's output on, which
 # would lose its exit status; each that runs randrange under xargs goes on past a bad pair of
 # bounds, as they say; and each random line of a file, the README's and the manual's, takes a
-# last line that lacks its newline and tells of an empty file.
+# last line that lacks its newline and tells of an empty file; the manual's others print what
+# they promise.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 readme=$(awk '/^```/ { inside = !inside; next } inside' "$SRC/README.md")
@@ -51,3 +52,34 @@ done < <(sed -n '/^# a random line of a file/,/^$/p' <<<"$readme"; printf '\x1e'
 		inside { b = b $0 "\n" }' "$SRC/doc/randrange.1" | sed 's/\\e/\\/g')
 ((picks == 2)) ||
 	fail "found $picks examples of a random line of a file, not the README's and the manual's"
+
+# Every other example of the manual prints what the line before it promises: run as written, a
+# value of that kind, as is the output it shows (after the lines that begin with $), and with a
+# stand-in drawing the lowest and the highest value, the first and the last value.
+mkdir "$tmp/low"
+# shellcheck disable=SC2016 # the stand-in's own $1
+printf '#!/bin/sh\necho "random $1"\n' >"$tmp/low/randrange"
+chmod +x "$tmp/low/randrange"
+declare -A promised=(['Roll a six-sided die:']='1 6 ^[1-6]$'
+	['Toss a coin, in a script that runs once a day:']='heads tails ^(heads|tails)$')
+ran=0
+while IFS=$'\x1f' read -r -d $'\x1e' intro block; do
+	[[ $block == *words.txt* || $block == *xargs* ]] && continue
+	[[ -n ${promised[$intro]-} ]] || fail "no check runs the manual's example after '$intro': $block"
+	read -r first last want <<<"${promised[$intro]}"
+	script=$(sed -n 's/^\$ //p' <<<"$block") shown=$(grep -v '^\$ ' <<<"$block" || true)
+	[[ -n $script ]] || script=$block shown=""
+	for case in "$(dirname "$BIN"):$want" "$tmp/low:^$first\$" "$tmp/bin:^$last\$"; do
+		out=$(cd "$tmp" && PATH=${case%%:*}:$PATH bash -c "$script" 2>&1) || true
+		[[ $out =~ ${case#*:} ]] ||
+			fail "the manual's example after '$intro' printed '$out', not ${case#*:}, with ${case%%:*}"
+	done
+	[[ $shown == "" || $shown =~ $want ]] ||
+		fail "the manual's example after '$intro' shows '$shown', not $want"
+	ran=$((ran + 1))
+done < <(awk '/^\.Bd -literal/ { b = ""; inside = 1; next }
+	/^\.Ed/ { if (inside) printf "%s\x1f%s\x1e", intro, b; inside = 0; next }
+	inside { b = b $0 "\n"; next }
+	!/^\./ && NF { intro = $0 }' "$SRC/doc/randrange.1" | sed 's/\\e/\\/g')
+((ran == ${#promised[@]})) || fail "ran $ran of the manual's ${#promised[@]} other examples"
+echo "the manual's other $ran examples print what they promise"
