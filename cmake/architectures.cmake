@@ -1,10 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# The table of architectures, architectures.txt beside it, as its one reader,
-# architectures.sh, reads it.
-
-# Sets prefix_COLUMN to each field of the row whose column has the value given, and prefix_found
-# to whether there is one.
+# Sets prefix_COLUMN to each field of the row whose column has the value given, as
+# architectures.sh reads the table, and prefix_found to whether there is one.
 function(randrange_architecture prefix column value)
   execute_process(
     COMMAND bash "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/architectures.sh" ${column} "${value}"

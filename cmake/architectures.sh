@@ -19,7 +19,8 @@ arch_find() {
 	[[ " ${arch_columns[*]} " == *" $1 "* ]] ||
 		{ echo "architectures.sh: no column '$1'" >&2; return 2; }
 	# shellcheck disable=SC2034 # the fields are for the caller; arch_columns names them in order
-	while read -r arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu rest; do
+	while read -r arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu \
+		rest; do
 		[[ -n $arch && $arch != '#'* && ${!1} == "$2" ]] || continue
 		read -ra machine <<<"$rest"
 		return 0

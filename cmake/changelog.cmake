@@ -6,8 +6,6 @@
 #   changelog_rpm      every entry, newest first, as rpmbuild takes a changelog: the date,
 #                      author and version line, then each item; a % doubled, since rpmbuild
 #                      expands macros there
-# Run as a script (cmake -P cmake/changelog.cmake), it prints the version and the epoch, a line
-# each as version=... and epoch=....
 file(READ "${CMAKE_CURRENT_LIST_DIR}/../doc/changelog" text)
 # A semicolon or a bracket in the text would cut or join the lines of a CMake list.
 string(REPLACE ";" "<semicolon>" text "${text}")
@@ -29,7 +27,7 @@ foreach(line IN LISTS text)
     string(APPEND items "- ${CMAKE_MATCH_1}\n")
   elseif(line MATCHES "^    (.*)")
     string(APPEND items "  ${CMAKE_MATCH_1}\n")
-  elseif(line MATCHES "^ -- (.*>)  (([A-Z][a-z][a-z]), ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9]+) .*)$")
+  elseif(line MATCHES "^ -- (.*>)  (([A-Z][a-z]+), ([0-9]+) ([A-Z][a-z]+) ([0-9]+) .*)$")
     if(changelog_rpm)
       string(APPEND changelog_rpm "\n")
     else()
@@ -46,8 +44,4 @@ string(REPLACE "<open>" "[" changelog_rpm "${changelog_rpm}")
 string(REPLACE "<close>" "]" changelog_rpm "${changelog_rpm}")
 if(NOT changelog_version OR NOT changelog_epoch MATCHES "^[0-9]+$")
   message(FATAL_ERROR "doc/changelog's newest entry has no version or no date")
-endif()
-if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "version=${changelog_version}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "epoch=${changelog_epoch}")
 endif()

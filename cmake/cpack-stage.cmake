@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Run by cpack on its staging tree: Debian ships manual pages and changelogs gzipped, points
-# to the licence texts in /usr/share/common-licenses instead of holding them, and a static
-# binary in a Debian package needs its lintian override.
+# Run by cpack on its staging tree: Debian ships manual pages and changelogs gzipped, points to
+# /usr/share/common-licenses, and has a static binary's lintian override.
 file(GLOB_RECURSE files "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
 list(FILTER files INCLUDE REGEX "/share/(man/man[1-9]/[^/]+\\.[1-9]|doc/[^/]+/changelog)$")
 foreach(file IN LISTS files)

@@ -10,8 +10,7 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   set(tree "${deb}.tree")
   file(REMOVE_RECURSE "${tree}")
   execute_process(COMMAND dpkg-deb --raw-extract "${deb}" "${tree}" COMMAND_ERROR_IS_FATAL ANY)
-  # Every mode it ships is set here, from the owner's bits alone: the staged files keep those
-  # of the source tree and of the umask they were made under.
+  # Every mode from the owner's bits alone: the staged files keep the umask's.
   execute_process(COMMAND chmod -R u=rwX,go=rX "${tree}" COMMAND_ERROR_IS_FATAL ANY)
   if(CPACK_RANDRANGE_BUILT_USING)
     file(READ "${tree}/DEBIAN/control" control)

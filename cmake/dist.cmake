@@ -1,16 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Makes one build's files of a release in BUILD/dist: the source tarball, SOURCE.tar.gz
-# (source-tarball.cmake); its .deb; its RPM, where RPM distributions
-# ship the architecture (RPM_ARCH, from the table of architectures); and NAME.tar.gz, one folder
-# NAME with the stripped program, its manual page, its copyright file and the README without
-# what only a clone has (between the lines <!-- clone --> and <!-- /clone -->), packed the same
-# whoever packs it, wherever and when.
-#   cmake -D BUILD=dir -D CPACK=cpack -D SOURCE=randrange-VERSION
-#     -D NAME=randrange-VERSION-x86_64-linux-musl -D RPM_ARCH=x86_64 -P cmake/dist.cmake
-# The build's dist target runs it so.
+# The dist target's: one build's files of a release in BUILD/dist, the same whoever packs them,
+# wherever and when: the source tarball, SOURCE.tar.gz; the .deb; the RPM, where RPM_ARCH names
+# one; and NAME.tar.gz, a folder NAME with the stripped program, its manual page, copyright file
+# and the README without what only a clone has (between <!-- clone --> and <!-- /clone -->).
 include("${CMAKE_CURRENT_LIST_DIR}/source-date.cmake")
-# What is read of a tool's output is the C locale's, whatever the builder's.
 set(ENV{LC_ALL} C)
 set(out "${BUILD}/dist")
 set(work "${BUILD}/_dist")

@@ -8,21 +8,18 @@
 #   -DRANDRANGE_MUSL=OFF     a static-pie against the system C library even where musl is there
 #   -DRANDRANGE_STATIC=OFF   a dynamic PIE against the system C library, for distributions
 #
-# Afterwards target_found says whether the table has the target, and target_COLUMN holds each
-# field of its row; randrange_linked (cached as RANDRANGE_LINKED) is musl, static or dynamic, how
-# it was found and linked; randrange_libc (RANDRANGE_LIBC) is glibc, musl or unknown, asked of
-# the headers; randrange_libc_archive is the libc.a a static build embeds; and
-# randrange_link_libc(target) gives a target the same C library, so that a test can compute what
-# the binary's own generator draws.
+# Sets target_found and target_COLUMN, the target's row of the table; randrange_linked (cached
+# as RANDRANGE_LINKED): musl, static or dynamic; randrange_libc (RANDRANGE_LIBC): glibc, musl or
+# unknown, asked of the headers; randrange_libc_archive, the libc.a a static build embeds; and
+# randrange_link_libc(target), which gives a target (a test's oracle) the same C library.
 
 include(CheckLinkerFlag)
 
 option(RANDRANGE_STATIC "Link randrange as a static position-independent executable" ON)
 option(RANDRANGE_MUSL "Link the static randrange against musl where it is installed" ON)
 
-# The compiler as the build runs it: with the word after a launcher given in CXX ("ccache
-# g++"), the target and sysroot of a cross toolchain, and the caller's flags, such as -m32,
-# which all change its answers.
+# The compiler as the build runs it (behind a launcher, "ccache g++"), with the target, sysroot
+# and caller's flags (-m32), which all change its answers.
 set(randrange_compiler ${CMAKE_CXX_COMPILER})
 if(CMAKE_CXX_COMPILER_ARG1)
   separate_arguments(arg1 UNIX_COMMAND "${CMAKE_CXX_COMPILER_ARG1}")
@@ -46,9 +43,8 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 
-# The target's row of the table of architectures: a cross build's (cross.cmake), or the one
-# whose multiarch folder the compiler names. clang 19 no longer names one; a cross toolchain's
-# target (a GNU type), or CMake's own look at the compiler's library folders, does.
+# The target's row: a cross build's (cross.cmake), or that of the multiarch folder the compiler
+# names; clang 19 names none, so then its target, or the library folder CMake found.
 if(NOT target_found)
   randrange_ask_compiler(triplet -print-multiarch)
   if(NOT triplet)
@@ -85,15 +81,13 @@ if(RANDRANGE_STATIC AND RANDRANGE_MUSL)
         "(Debian package musl-dev)")
     endif()
   endif()
-  # The compiler's own start files and runtime, which a musl link names one by one. A name it
-  # does not know comes back bare.
+  # The compiler's own start files and runtime, which a musl link names one by one.
   if(NOT missing)
     randrange_ask_compiler(gcc_include -print-file-name=include)
     randrange_ask_compiler(crtbegin -print-file-name=crtbeginS.o)
     randrange_ask_compiler(crtend -print-file-name=crtendS.o)
     randrange_ask_compiler(libgcc -print-libgcc-file-name)
     randrange_ask_compiler(libgcc_eh -print-file-name=libgcc_eh.a)
-    # An empty answer is no answer.
     foreach(name IN ITEMS gcc_include crtbegin crtend libgcc libgcc_eh)
       if(NOT IS_ABSOLUTE "${${name}}" OR NOT EXISTS "${${name}}")
         set(missing "the compiler does not know where its ${name} is ('${${name}}')")
@@ -126,8 +120,7 @@ else()
   check_pie_supported()
 endif()
 
-# Which C library that is, asked of its own headers, whatever the path it was found by: glibc
-# names itself; musl does not, but its headers mark each type they have defined.
+# Which C library that is, asked of its headers: glibc names itself; musl marks its types.
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_QUIET ON)
 if(randrange_linked STREQUAL "musl")
@@ -143,9 +136,8 @@ check_cxx_source_compiles("#include <stdio.h>
 #error not musl
 #endif
 int main() { return 0; }" randrange_has_musl)
-# A static musl start-up applies the packed relative relocations that a caller's
-# -z pack-relative-relocs asks for (Fedora's flags) only from musl 1.2.4 on, whose elf.h names
-# them; an older one crashes before main. There the link packs none, where the linker can say so.
+# A static musl start-up applies packed relative relocations (Fedora's -z pack-relative-relocs)
+# only from 1.2.4, whose elf.h names them; an older one crashes before main, so none are packed.
 set(randrange_unpacked_relocs "")
 if(randrange_linked STREQUAL "musl")
   check_cxx_source_compiles("#include <elf.h>

@@ -1,18 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Installation and the Debian and RPM packages of randrange.
-#
-# The packages are reproducible: cpack defaults SOURCE_DATE_EPOCH to the date of the release,
-# and the .deb is re-packed by dpkg-deb, which keeps neither the build time nor the umask.
-
-
+# Installation and the Debian and RPM packages, reproducible: SOURCE_DATE_EPOCH is the release's
+# date (cpack-options.cmake), and dpkg-deb packs the .deb again (deb-repack.cmake).
 set(CPACK_PACKAGE_NAME randrange)
 set(CPACK_PACKAGE_VENDOR "The randrange developers")
-set(CPACK_PACKAGE_CONTACT "randrange maintainers <maintainers@users.noreply.c-seed-521c1937.example>")
+set(CPACK_PACKAGE_CONTACT
+  "randrange maintainers <maintainers@users.noreply.c-seed-521c1937.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# The cases it names, as 'randrange ARGS' followed by what that does, are run by the deb and rpm
-# checks.
-set(CPACK_PACKAGE_DESCRIPTION "randrange prints one pseudo-random integer N with begin <= N < end as the
+# The deb and rpm checks run each 'randrange ARGS' it names.
+set(CPACK_PACKAGE_DESCRIPTION
+"randrange prints one pseudo-random integer N with begin <= N < end as the
 line 'random N', for shell scripts that need a die roll, a coin toss or a
 random index. A run costs little more than starting a process.
 Both bounds are decimal integers from 0 to 2147483647. Leading white space
@@ -25,10 +22,9 @@ gets the usage line and exit status 255. A failed write or an unreadable
 clock gets exit status 1. The generator is seeded from the clock in whole
 seconds: it is not for anything that must be secret.")
 
-# The copyright file covers the GCC runtime and C library code that the program carries. Two
-# are made: copyright, which holds every licence text it relies on and is what an install, the
-# RPM and the tarball ship, and copyright.debian for the .deb, which points to the texts that
-# every Debian system has in /usr/share/common-licenses.
+# The copyright file covers the GCC runtime and C library code the program carries: copyright,
+# with every licence text, for an install, the RPM and the tarball; copyright.debian, pointing
+# to /usr/share/common-licenses, for the .deb.
 set(libc_copyright "")
 set(libc_license "")
 set(libc_spdx "")
@@ -38,19 +34,25 @@ if(NOT randrange_linked STREQUAL "dynamic")
   set(static_libc "${randrange_libc}")
 endif()
 if(static_libc STREQUAL "musl")
-  string(APPEND libc_copyright "           2005-2020 Rich Felker and other contributors (musl)\n")
-  set(libc_comment "\n .\n It is linked statically against musl, the C library, which is under the\n Expat licence too.")
+  set(libc_copyright "           2005-2020 Rich Felker and other contributors (musl)\n")
+  set(libc_comment "
+ .
+ It is linked statically against musl, the C library, which is under the
+ Expat licence too.")
 elseif(static_libc STREQUAL "glibc")
-  string(APPEND libc_copyright "           1991-2022 Free Software Foundation, Inc. (the GNU C Library)\n")
+  set(libc_copyright "           1991-2022 Free Software Foundation, Inc. (the GNU C Library)
+")
   set(libc_license " and LGPL-2.1+")
   set(libc_spdx " AND LGPL-2.1-or-later")
   set(libc_comment "\n .\n It is linked statically against the GNU C Library.")
 elseif(static_libc)
-  set(libc_comment "\n .\n It is linked statically against the system's C library, under that library's\n own licence.")
+  set(libc_comment "
+ .
+ It is linked statically against the system's C library, under that library's
+ own licence.")
 endif()
 
-# Sets var to the text of file as the body of a License paragraph: every line indented by one
-# space, an empty line a lone dot.
+# Sets var to file's text as a License paragraph's body: lines indented, an empty one a dot.
 function(randrange_license_body var file)
   file(READ "${file}" text)
   string(STRIP "${text}" text)
@@ -62,8 +64,10 @@ endfunction()
 randrange_license_body(exception_text doc/licenses/GCC-exception-3.1)
 foreach(variant IN ITEMS standalone debian)
   if(variant STREQUAL "debian")
-    set(gpl_text " On Debian systems, the complete text of the GNU General Public License\n version 3 can be found in '/usr/share/common-licenses/GPL-3'.")
-    set(lgpl_text " On Debian systems, the complete text of the GNU Lesser General Public License\n version 2.1 can be found in '/usr/share/common-licenses/LGPL-2.1'.")
+    set(gpl_text " On Debian systems, the complete text of the GNU General Public License
+ version 3 can be found in '/usr/share/common-licenses/GPL-3'.")
+    set(lgpl_text " On Debian systems, the complete text of the GNU Lesser General Public License
+ version 2.1 can be found in '/usr/share/common-licenses/LGPL-2.1'.")
     set(out copyright.debian)
   else()
     randrange_license_body(gpl_text doc/licenses/GPL-3)
@@ -89,9 +93,8 @@ endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS doc/licenses/GPL-3
   doc/licenses/LGPL-2.1 doc/licenses/GCC-exception-3.1)
 
-# Debian's policy (4.7.0 on) asks a package that links a library statically to name its source in
-# Static-Built-Using, so that it is rebuilt with that library, and in Built-Using as well where
-# the library's licence asks for its source to stay available: glibc's LGPL does, musl's does not.
+# Debian's policy (4.7.0 on) names a statically linked library's source in Static-Built-Using,
+# and in Built-Using too where its licence asks for the source to stay available (LGPL glibc).
 set(CPACK_RANDRANGE_BUILT_USING_FIELDS Static-Built-Using)
 if(randrange_libc STREQUAL "glibc")
   list(APPEND CPACK_RANDRANGE_BUILT_USING_FIELDS Built-Using)
@@ -108,9 +111,8 @@ if(randrange_libc_archive)
   endif()
 endif()
 
-# The directories that install creates are readable by all, whatever the umask of whoever
-# installs: CMake makes them with mkdir, which the umask masks, so the ones that were not there
-# before are opened up afterwards. Folders that were there already keep their modes.
+# The folders install creates are readable by all whatever the umask (CMake's mkdir obeys it);
+# those there before keep their modes.
 set(install_dirs ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
 install(CODE "
   set(randrange_new_dirs \"\")
@@ -139,9 +141,8 @@ set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-stage.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/deb-repack.cmake")
 
-# The target's row of the table of architectures (libc.cmake) names it for each kind of
-# package: a cross build's packages are its target's, a native build's this machine's. A target
-# the table does not know gets an RPM named as CMake names its processor, and none in a release.
+# The target's row of the table names its architecture for each kind of package; a target the
+# table lacks gets an RPM named as CMake names its processor, and none in a release.
 set(rpm_arch "")
 if(target_found)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${target_arch})
@@ -167,27 +168,23 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog "${changelog_rpm}")
 set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-# In SPDX's terms: the project's code and musl are MIT (Debian's Expat), the GCC runtime's
-# GPL-3+ with its exception, and a static glibc LGPL-2.1+.
+# In SPDX's terms; MIT is Debian's Expat.
 set(CPACK_RPM_PACKAGE_LICENSE "MIT AND GPL-3.0-or-later WITH GCC-exception-3.1${libc_spdx}")
-# CPack always writes a Group tag for rpmbuild; this is what rpm itself records where there is
-# none, and what rpmlint takes for none (doc/rpmlint.toml).
+# CPack always writes a Group; this is what rpm records for none (doc/rpmlint.toml).
 set(CPACK_RPM_PACKAGE_GROUP Unspecified)
-# The files go where the package says, nowhere else.
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-# Directories readable by all, whatever the umask of whoever builds.
+# Folders readable by all, whatever the builder's umask.
 set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The licence stays installed where documentation is left out (rpm --excludedocs).
 set(CPACK_RPM_USER_FILELIST "%license /usr/${CMAKE_INSTALL_DOCDIR}/copyright")
-# A static program needs nothing of the system, not even the dynamic loader that rpm's
-# dependency generator names for any PIE (rtld(GNU_HASH)); a dynamic one keeps what it finds.
+# A static program needs nothing, not even the loader rpm names for any PIE (rtld(GNU_HASH)).
 if(NOT randrange_linked STREQUAL "dynamic")
   set(CPACK_RPM_PACKAGE_AUTOREQ no)
 endif()
 # RPM capitalises its summaries; Debian does not.
 set(CPACK_RPM_PACKAGE_SUMMARY "Print a pseudo-random integer from a half-open range")
-# The build's time and host are the release's date, as in the .deb, and nobody's machine.
+# The build's time and host: the release's date, and nobody's machine.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${CPACK_PACKAGE_CONTACT}
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
@@ -197,11 +194,9 @@ set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
   /usr/share/man /usr/share/man/man1 /usr/share/doc)
 
-# CMake's package_source would archive the whole source folder, build folders and all: it makes
-# the one source tarball instead, as dist does.
-# (A build folder that an older version configured still has CMake's file, which reserves the
-# name.)
-set(CPACK_SOURCE_OUTPUT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CMakeFiles/CPackSourceConfig-unused.cmake")
+# CMake's package_source would archive the source folder, build folders and all: it makes the
+# one source tarball instead (and an older build folder's CPack file, which claims it, goes).
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CMakeFiles/CPackSourceConfig-unused.cmake)
 include(CPack)
 file(REMOVE "${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake")
 add_custom_target(package_source
@@ -210,8 +205,7 @@ add_custom_target(package_source
     -P ${PROJECT_SOURCE_DIR}/cmake/source-tarball.cmake
   COMMENT "Making ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz, the source tarball" VERBATIM)
 
-# The target as a release names its tarball: as musl names it, for a musl build; otherwise
-# its GNU type.
+# The target as the release tarball's name gives it: musl's name for a musl build, else GNU's.
 if(randrange_libc STREQUAL "musl")
   set(tarball_target "${target_musl}")
 elseif(target_found)

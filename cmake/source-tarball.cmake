@@ -1,16 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Makes OUT/SOURCE.tar.gz, the source tarball: the committed tree of the git checkout SRC, as
-# git archive makes it, in one folder SOURCE. Its folders and the files committed executable
-# (exactly those with a #! line, as the distcheck check holds them) are 0755, every other file
-# 0644 (tar.umask 0022, whatever the umask of the clone); its times are the commit's, and gzip
-# records neither a name nor a time, so that any clone of the same commit packs the same bytes
-# under any umask and time zone. Where SRC is no git checkout of its own, as in an unpacked
-# source tarball or a folder of another repository, it makes nothing and says why; without OUT
-# it only says that, for the checks that need such a checkout; with REQUIRED, as the
-# package_source target runs it, it fails instead.
+# Makes OUT/SOURCE.tar.gz, the source tarball: the committed tree of the git checkout SRC in one
+# folder SOURCE, the same bytes from any clone of the commit under any umask (folders and files
+# committed executable 0755, others 0644) and time zone. Where SRC is no git checkout of its own
+# (an unpacked tarball, a folder of another repository) it says why, and with REQUIRED fails;
+# without OUT it only says so.
 #   cmake -D SRC=. -D OUT=build/dist -D SOURCE=randrange-VERSION -P cmake/source-tarball.cmake
-# dist.cmake includes it.
 execute_process(COMMAND git -C "${SRC}" rev-parse --show-toplevel
   OUTPUT_VARIABLE top ERROR_VARIABLE said RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(STRIP "${said}" said)

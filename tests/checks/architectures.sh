@@ -16,7 +16,8 @@ grep -q $'^amd64\t' "$tmp/tabs.txt" || fail "the copy of the table has no tabs"
 cat >"$tmp/read.cmake" <<'EOF'
 include(${SRC}/cmake/architectures.cmake)
 randrange_architecture(row arch ${ARCH})
-foreach(column IN ITEMS arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu machine)
+foreach(column IN ITEMS arch gnu multiarch musl musldir uname rpm emulator releases elf kernel
+    console qemu machine)
   message("${column}=${row_${column}}")
 endforeach()
 EOF
@@ -25,8 +26,10 @@ for name in "${names[@]}"; do
 	[[ $(grep -c '=.' <<<"$spaced") == 14 ]] || fail "the shell reads $name's row as: $spaced"
 	for table in "$arch_table" "$tmp/tabs.txt"; do
 		shell=$(RANDRANGE_ARCH_TABLE=$table bash "$SRC/cmake/architectures.sh" arch "$name")
-		read_by_cmake=$(RANDRANGE_ARCH_TABLE=$table "$CMAKE" -D SRC="$SRC" -D ARCH="$name" -P "$tmp/read.cmake" 2>&1)
-		[[ $shell == "$spaced" && $read_by_cmake == "$spaced" ]] ||
-			fail "$name's row of $table reads otherwise:"$'\n'"$spaced"$'\n'"shell:"$'\n'"$shell"$'\n'"CMake:"$'\n'"$read_by_cmake"
+		cmake=$(RANDRANGE_ARCH_TABLE=$table "$CMAKE" -D SRC="$SRC" -D ARCH="$name" \
+			-P "$tmp/read.cmake" 2>&1)
+		[[ $shell == "$spaced" && $cmake == "$spaced" ]] ||
+			fail "$name's row of $table reads otherwise:"$'\n'"$spaced"$'\n'"shell:"$'\n'"$shell" \
+				$'\n'"CMake:"$'\n'"$cmake"
 	done
 done

@@ -29,7 +29,8 @@ claims_hold() {
 		done
 		if [[ -n $low ]]; then
 			[[ $status == 0 && $said == "$plain" && $said == random\ * ]] ||
-				fail "'randrange $args' said '$said', status $status, where the text says it draws from $low to $((end - 1)), as 'randrange $low $end' did: '$plain'"
+				fail "'randrange $args' said '$said', status $status, where the text says it" \
+					"draws from $low to $((end - 1)), as 'randrange $low $end' did: '$plain'"
 		elif [[ $rest =~ ^\ prints\ \'([^\']*)\' ]]; then
 			[[ $status == 0 && $said == "${BASH_REMATCH[1]}" ]] ||
 				fail "'randrange $args' said '$said', status $status, where the text says it${BASH_REMATCH[0]}"

@@ -12,5 +12,6 @@ copyright_names() {
 			[[ ${file#/} == $pattern ]] && found=1
 		done < <(find "$1" -type f)
 		[[ -n $found ]] || fail "the copyright file under $1 names $pattern, which is not there"
-	done < <(sed -n 's/^Files: \(.*\)$/\1/p' "$(find "$1" -path '*/doc/randrange/copyright')" | grep -vx '\*')
+	done < <(sed -n 's/^Files: \(.*\)$/\1/p' "$(find "$1" -path '*/doc/randrange/copyright')" |
+		grep -vx '\*')
 }

@@ -18,9 +18,11 @@ dpkg-deb -x "$deb" "$tmp/deb"
 installed=$(cd "$tmp" && find usr -type f | sort)
 shipped=$(cd "$tmp/deb" && find usr -type f ! -path 'usr/share/lintian/*' | sed 's/\.gz$//' | sort)
 [[ $shipped == "$installed" ]] ||
-	fail "$deb does not ship what the install lays out: $(diff <(echo "$installed") <(echo "$shipped"))"
+	fail "$deb does not ship what the install lays out:" \
+		"$(diff <(echo "$installed") <(echo "$shipped"))"
 copyright=$tmp/deb/usr/share/doc/randrange/copyright
-grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+format=https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+grep -qx "Format: $format" "$copyright" ||
 	fail "the copyright file is not machine-readable"
 copyright_names "$tmp/deb"
 # Debian's copyright file points to the licence texts every Debian system has.

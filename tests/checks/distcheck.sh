@@ -16,9 +16,8 @@ need git tar dpkg-deb:dpkg rpm
 	skip "$SRC has changes that are not committed, which the source tarball would not hold"
 # The trees unpacked are configured as this build was, by the preset whose folder it is.
 preset=$(basename "$BUILD")
-if [[ ! $BUILD -ef $SRC/build/$preset ]] || ! grep -q "\"name\": \"$preset\"" "$SRC/CMakePresets.json"; then
-	skip "$BUILD is not a configure preset's build, with which the unpacked trees are configured alike"
-fi
+[[ $BUILD -ef $SRC/build/$preset && $(cd "$SRC" && "$CMAKE" --list-presets) == *\"$preset\"* ]] ||
+	skip "$BUILD is not a configure preset's build, with which the unpacked trees are configured"
 
 "$CMAKE" --build "$BUILD" --target dist >/dev/null
 name=randrange-$VERSION

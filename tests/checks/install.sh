@@ -18,13 +18,14 @@ before=$(find "$prefix" | sort)
 "$CMAKE" --install "$tmp/b" --prefix "$prefix" --strip >/dev/null
 laid=$(find "$prefix" -type f | sort)
 [[ -n $laid && $laid == "$(sort "$tmp/b/install_manifest.txt")" ]] ||
-	fail "cmake --install laid out $laid, not what its manifest says: $(cat "$tmp/b/install_manifest.txt")"
+	fail "cmake --install laid out $laid, not what its manifest says:" \
+		"$(cat "$tmp/b/install_manifest.txt")"
 [[ $("$prefix/bin/randrange" 0 1) == "random 0" ]] || fail "the installed program does not run"
 copyright_names "$prefix"
 [[ $(readelf -SW "$prefix/bin/randrange") != *.symtab* ]] ||
 	fail "the installed program is not stripped"
 xargs -rd '\n' rm -f -- <"$tmp/b/install_manifest.txt"
-rmdir --ignore-fail-on-non-empty "$prefix/share/doc/randrange" "$prefix/share/doc" "$prefix/share/man/man1"
+(cd "$prefix/share" && rmdir --ignore-fail-on-non-empty doc/randrange doc man/man1)
 after=$(find "$prefix" | sort)
 [[ $after == "$before" ]] || fail "uninstalling left $(comm -13 <(echo "$before") <(echo "$after"))"
 

@@ -18,10 +18,8 @@ fail() {
 	exit 1
 }
 
-# Skips the check, saying why, also in the file that CTest prints after the tests (status 77,
-# which CTest reports as skipped); in the project's own CI (RANDRANGE_CI, which .ci/run sets),
-# which has everything a check needs, fails it instead. A CI variable of any other CI changes
-# nothing: a packager's build there skips what its build dependencies lack.
+# Skips the check, saying why, also in the file CTest prints after the tests; in the project's
+# own CI (RANDRANGE_CI, which .ci/run sets), which has everything, fails it instead.
 skip() {
 	echo "skipped: $*" >&2
 	[[ -z ${SKIPPED-} ]] || echo "$CHECK skipped: $*" >>"$SKIPPED"
@@ -33,8 +31,7 @@ skip() {
 lacking=()
 
 # Notes that the check needs $SRC to be a git checkout of its own, as the source tarball does
-# (cmake/source-tarball.cmake says why it is not): an unpacked tarball is none, nor is a folder
-# of another repository.
+# (source-tarball.cmake says why not).
 need_checkout() {
 	local said
 	said=$("$CMAKE" -D SRC="$SRC" -P "$SRC/cmake/source-tarball.cmake" 2>&1)
@@ -42,9 +39,8 @@ need_checkout() {
 		lacking+=("a git checkout of its own (${said#*no source tarball: })")
 }
 
-# Skips the check, naming everything it lacks, unless every command named is installed and
-# nothing else was found missing: each is COMMAND, or COMMAND:PACKAGE where the Debian package
-# that brings it is named otherwise.
+# Skips the check, naming all it lacks, unless every command named (COMMAND, or COMMAND:PACKAGE
+# where its Debian package is named otherwise) is installed and nothing else is missing.
 need() {
 	local tool said
 	for tool; do
@@ -58,8 +54,7 @@ need() {
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# Builds the package of generator $1 (DEB or RPM) for the build tree $BUILD into folder $2, and
-# prints its path.
+# Builds $BUILD's package of generator $1 (DEB or RPM) in folder $2; prints its path.
 package() {
 	local said gen=$1 dir=$2
 	said=$(cd "$BUILD" && "$CPACK" -G "$gen" -B "$dir") ||

@@ -6,7 +6,7 @@
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 diagnostics=$(sed -n '/^\.Sh DIAGNOSTICS/,/^\.Sh /p' "$SRC/doc/randrange.1")
-messages=$(grep -o '"%s: [^%"]*: %s\\n"' "$SRC/src/randrange.cpp" | sed 's/^"%s: \(.*\): %s\\n"$/\1/')
+messages=$(sed -n 's/.*"%s: \([^%"]*\): %s\\n".*/\1/p' "$SRC/src/randrange.cpp")
 [[ -n $messages ]] || fail "found no message in src/randrange.cpp"
 while read -r said; do
 	[[ $diagnostics == *"randrange: $said:"* ]] || fail "the manual's DIAGNOSTICS lack '$said'"

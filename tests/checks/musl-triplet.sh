@@ -27,7 +27,8 @@ answering() {
 answering '' "$tmp/silent" >/dev/null
 grep -qx 'RANDRANGE_LINKED:INTERNAL=musl' "$tmp/silent/CMakeCache.txt" ||
 	fail "no triplet from the compiler: musl not found"
-for case in "x86_64-w64-mingw32:the compiler names no Linux multiarch triplet ('x86_64-w64-mingw32')" \
+for case in \
+	"x86_64-w64-mingw32:the compiler names no Linux multiarch triplet ('x86_64-w64-mingw32')" \
 	"sparc64-linux-gnu:cmake/architectures.txt has no architecture 'sparc64-linux-gnu'"; do
 	said=$(answering "${case%%:*}" "$tmp/${case%%:*}")
 	[[ $said == *"randrange: ${case#*:}"* ]] ||

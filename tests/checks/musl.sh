@@ -6,5 +6,6 @@
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 [[ $LINKED == musl ]] ||
-	skip "this build is linked '$LINKED': configure found no musl for its target (Debian package musl-dev)"
+	skip "this build is linked '$LINKED': configure found no musl for its target" \
+		"(Debian package musl-dev)"
 echo "$BUILD links musl"

@@ -8,9 +8,11 @@
 source "$(dirname "$0")/lib.sh"
 need g++
 # A compiler whose static links fail as they do without libc.a.
-# shellcheck disable=SC2016 # $a and $@ are the wrapper's own
-printf '#!/bin/sh\nfor a; do [ "$a" = -static ] && { echo "%s" >&2; exit 1; }; done\nexec g++ "$@"\n' \
-	"ld: cannot find -lc" >"$tmp/c++"
+cat >"$tmp/c++" <<'EOF'
+#!/bin/sh
+for a; do [ "$a" = -static ] && { echo "ld: cannot find -lc" >&2; exit 1; }; done
+exec g++ "$@"
+EOF
 chmod +x "$tmp/c++"
 said=$(CXX=$tmp/c++ "$CMAKE" -S "$SRC" -B "$tmp/b" -DRANDRANGE_STATIC=OFF)
 [[ $said == *"the benchmark is left out"* ]] ||

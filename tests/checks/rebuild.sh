@@ -14,6 +14,7 @@ tarball=$1 folder=$2 preset=$3 reference=$4 suite=${5-}
 # The checks give the CMake that configured them.
 cmake=${CMAKE:-cmake} ctest=${CTEST:-ctest}
 name=$(basename "$tarball" .tar.gz)
+die() { echo "rebuild: $name in $folder $*" >&2; exit 1; }
 mkdir -p "$folder"
 tar -xpzf "$tarball" -C "$folder"
 tree=$folder/$name
@@ -22,9 +23,9 @@ said=$(cd "$tree" && unset SOURCE_DATE_EPOCH &&
 	"$cmake" --build --preset "$preset" --parallel "$(nproc)" >/dev/null &&
 	{ [[ -z $suite ]] || "$ctest" --preset "$preset" -L '^suite$' --output-on-failure >/dev/null; } &&
 	"$cmake" --build --preset "$preset" --target dist 2>&1) ||
-	{ echo "$said" >&2; echo "rebuild: $name in $folder did not build, pass and make its files" >&2; exit 1; }
+	{ echo "$said" >&2; die "did not build, pass and make its files"; }
 [[ $said == *"no source tarball: "* && ! -e $tree/build/$preset/dist/$name.tar.gz ]] ||
-	{ echo "rebuild: $name in $folder, with no git, made a source tarball or did not say why" >&2; exit 1; }
+	die "with no git, made a source tarball or did not say why"
 for file in "$tree/build/$preset/dist"/*; do
 	if ! cmp "$file" "$reference/${file##*/}" >&2; then
 		if command -v diffoscope >/dev/null; then

@@ -22,7 +22,8 @@ claims_hold "$(rpm -qp --qf '%{DESCRIPTION}' "$rpm")"
 copyright=$tmp/usr/share/doc/randrange/copyright
 ! grep -n 'common-licenses' "$copyright" ||
 	fail "the RPM's copyright file points to Debian's licence texts"
-for text in "GNU GENERAL PUBLIC LICENSE" "Version 3, 29 June 2007" "GCC RUNTIME LIBRARY EXCEPTION"; do
+for text in "GNU GENERAL PUBLIC LICENSE" "Version 3, 29 June 2007" \
+	"GCC RUNTIME LIBRARY EXCEPTION"; do
 	grep -q "$text" "$copyright" || fail "the RPM's copyright file lacks '$text'"
 done
 owned=$(rpm -qlp "$rpm" | grep -Ex '/usr/share/(man|man/man1|doc)') || true
@@ -31,15 +32,15 @@ owned=$(rpm -qlp "$rpm" | grep -Ex '/usr/share/(man|man/man1|doc)') || true
 bash "$(dirname "$0")/package-lint.sh" "$rpm" || fail "rpmlint finds the above in $rpm"
 # The changelog is doc/changelog's, every entry, newest first, with its version, and every item
 # as written there (rpm would expand a % as a macro).
-newest=$("$CMAKE" -P "$SRC/cmake/changelog.cmake" | sed -n 's/^version=//p')
 said=$(rpm -qp --changelog "$rpm")
-[[ $(head -n 1 <<<"$said") == "* "*" - $newest-1" ]] ||
-	fail "the RPM's newest changelog entry is not $newest's: $said"
+[[ $(head -n 1 <<<"$said") == "* "*" - $VERSION-1" ]] ||
+	fail "the RPM's newest changelog entry is not $VERSION's: $said"
 [[ $(grep -c '^\* ' <<<"$said") == $(grep -c '^randrange (' "$SRC/doc/changelog") ]] ||
 	fail "the RPM's changelog does not have every entry of doc/changelog"
 items=$(sed -n 's/^  \* /- /p; s/^    /  /p' "$SRC/doc/changelog")
-[[ $(grep -v '^\* \|^$' <<<"$said") == "$items" ]] ||
-	fail "the RPM's changelog does not say what doc/changelog says: $(diff <(echo "$items") <(grep -v '^\* \|^$' <<<"$said"))"
+said=$(grep -v '^\* \|^$' <<<"$said")
+[[ $said == "$items" ]] ||
+	fail "the RPM's changelog is not doc/changelog's: $(diff <(echo "$items") - <<<"$said")"
 [[ $(rpm -qpL "$rpm") == /usr/share/doc/randrange/copyright ]] ||
 	fail "the copyright file is not %license"
 [[ $info != *Relocations* ]] || fail "$rpm is relocatable"

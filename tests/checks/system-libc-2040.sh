@@ -8,7 +8,8 @@
 source "$(dirname "$0")/lib.sh"
 need "$1:qemu-user" c++:g++
 emulator=("$1" -L "$2")
-"$CMAKE" -S "$SRC" -B "$tmp/b" ${TOOLCHAIN:+--toolchain "$TOOLCHAIN"} ${ARCH:+"-DRANDRANGE_ARCH=$ARCH"} -DRANDRANGE_STATIC=OFF >/dev/null
+"$CMAKE" -S "$SRC" -B "$tmp/b" ${TOOLCHAIN:+--toolchain "$TOOLCHAIN"} \
+	${ARCH:+"-DRANDRANGE_ARCH=$ARCH"} -DRANDRANGE_STATIC=OFF >/dev/null
 "$CMAKE" --build "$tmp/b" --target randrange oracle >/dev/null
 c++ -std=c++17 -O2 -o "$tmp/testclock" "$SRC/tests/testclock.cpp"
 t=$(date -ud '2040-01-01 00:00:00' +%s)
