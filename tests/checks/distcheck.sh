@@ -19,12 +19,16 @@ preset=$(basename "$BUILD")
 [[ $BUILD -ef $SRC/build/$preset && $(cd "$SRC" && "$CMAKE" --list-presets) == *\"$preset\"* ]] ||
 	skip "$BUILD is not a configure preset's build, with which the unpacked trees are configured"
 
+build_lock
 "$CMAKE" --build "$BUILD" --target dist >/dev/null
-name=randrange-$VERSION
-tarball=$BUILD/dist/$name.tar.gz
-[[ -f $tarball ]] || fail "the dist target made no $name.tar.gz: $(ls "$BUILD/dist")"
 "$CMAKE" --build "$BUILD" --target package_source >/dev/null
-cmp "$tarball" "$BUILD/$name.tar.gz" || fail "package_source made another $name.tar.gz than dist"
+name=randrange-$VERSION
+dist=$tmp/dist
+cp -r "$BUILD/dist" "$dist"
+cmp "$dist/$name.tar.gz" "$BUILD/$name.tar.gz" ||
+	fail "package_source made another $name.tar.gz than dist"
+build_done
+tarball=$dist/$name.tar.gz
 listed=$(tar -tzf "$tarball" | sed -n "s|^$name/||p" | grep -v '/$\|^$' | sort)
 committed=$(git -C "$SRC" ls-tree -r --name-only HEAD | sort)
 [[ $listed == "$committed" ]] ||
@@ -45,15 +49,15 @@ cmp "$tarball" "$tmp/$name.tar.gz" ||
 
 # Built again from it alone, under umask 022 with its suite and, at a deeper path, under umask
 # 077 and another time zone, it makes every file of this build but the source tarball.
-ours=$(find "$BUILD/dist" -type f ! -name "$name.tar.gz" -printf '%f\n' | sort)
+ours=$(find "$dist" -type f ! -name "$name.tar.gz" -printf '%f\n' | sort)
 rebuilt() {
 	local made
 	made=$(umask "$2" && export TZ=$3 &&
-		bash "$(dirname "$0")/rebuild.sh" "$tarball" "$1" "$preset" "$BUILD/dist" "${4-}") ||
+		bash "$(dirname "$0")/rebuild.sh" "$tarball" "$1" "$preset" "$dist" "${4-}") ||
 		fail "the source tarball, built again in $1 under umask $2, did not make this build's files"
 	[[ $(sort <<<"$made") == "$ours" ]] ||
 		fail "the source tarball in $1 made $made, not this build's $ours"
 }
 rebuilt "$tmp/a" 022 UTC suite
 rebuilt "$tmp/deeper/b" 077 Pacific/Kiritimati
-sha256sum "$BUILD/dist"/*
+sha256sum "$dist"/*

@@ -54,10 +54,20 @@ need() {
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+# Holds $BUILD for the check, which builds there, until it ends or calls build_done: CTest runs
+# checks side by side, and two builds in one tree at once would clash.
+build_lock() {
+	exec {build_fd}>"$BUILD/CMakeFiles/checks.lock"
+	flock "$build_fd"
+}
+build_done() { flock -u "$build_fd"; }
+
 # Builds $BUILD's package of generator $1 (DEB or RPM) in folder $2; prints its path.
 package() {
 	local said gen=$1 dir=$2
+	build_lock
 	said=$(cd "$BUILD" && "$CPACK" -G "$gen" -B "$dir") ||
 		{ echo "$said" >&2; fail "cpack -G $gen failed"; }
+	build_done
 	find "$dir" -maxdepth 1 -name "*.${gen,,}"
 }

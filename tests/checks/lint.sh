@@ -6,4 +6,8 @@
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need "$1"
+# What the linters read is built first, with the tree held; their runs write only their own.
+build_lock
+"$CMAKE" --build "$BUILD" --parallel "$(nproc)" >/dev/null
+build_done
 exec "$CMAKE" --build "$BUILD" --target "$CHECK" --parallel "$(nproc)"

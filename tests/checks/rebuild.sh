@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Builds a release's files again from the source tarball alone: unpacks TARBALL into FOLDER,
 # keeping its modes, and there, under the caller's umask and time zone and with
-# SOURCE_DATE_EPOCH unset, configures PRESET, builds (with `suite`, runs the suite too) and makes
-# the dist files, which must say why they hold no source tarball, as an unpacked tree has no git.
+# SOURCE_DATE_EPOCH unset, configures PRESET, builds (with `suite`, runs the suite too; without,
+# builds no tests) and makes the dist files, which must say why they hold no source tarball, as an unpacked tree has no git.
 # Each file made must be REFERENCE's file of its name, byte for byte; prints their names. The
 # distcheck check and the release run it.
 #   usage: rebuild.sh TARBALL FOLDER PRESET REFERENCE [suite]
@@ -19,7 +19,8 @@ mkdir -p "$folder"
 tar -xpzf "$tarball" -C "$folder"
 tree=$folder/$name
 said=$(cd "$tree" && unset SOURCE_DATE_EPOCH &&
-	"$cmake" --preset "$preset" ${suite:+-DRANDRANGE_TEST_PAIRS=300} >/dev/null &&
+	"$cmake" --preset "$preset" -DBUILD_TESTING="${suite:+ON}${suite:-OFF}" \
+		${suite:+-DRANDRANGE_TEST_PAIRS=300} >/dev/null &&
 	"$cmake" --build --preset "$preset" --parallel "$(nproc)" >/dev/null &&
 	{ [[ -z $suite ]] || "$ctest" --preset "$preset" -L '^suite$' --output-on-failure >/dev/null; } &&
 	"$cmake" --build --preset "$preset" --target dist 2>&1) ||

@@ -8,6 +8,7 @@
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need tar rpmbuild:rpm dpkg-deb:dpkg
+build_lock
 "$CMAKE" --build "$BUILD" --target dist >/dev/null
 tarball=$(echo "$BUILD"/dist/randrange-"$VERSION"-*.tar.gz)
 [[ -f $tarball ]] || fail "the dist target made no tarball: $(ls "$BUILD/dist")"
