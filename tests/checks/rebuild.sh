@@ -4,9 +4,9 @@
 # Builds a release's files again from the source tarball alone: unpacks TARBALL into FOLDER,
 # keeping its modes, and there, under the caller's umask and time zone and with
 # SOURCE_DATE_EPOCH unset, configures PRESET, builds (with `suite`, runs the suite too; without,
-# builds no tests) and makes the dist files, which must say why they hold no source tarball, as an unpacked tree has no git.
-# Each file made must be REFERENCE's file of its name, byte for byte; prints their names. The
-# distcheck check and the release run it.
+# builds no tests) and makes the dist files, which must say why they hold no source tarball, as
+# an unpacked tree has no git. Each file made must be REFERENCE's file of its name, byte for
+# byte; prints their names. The distcheck check and .ci/dist run it.
 #   usage: rebuild.sh TARBALL FOLDER PRESET REFERENCE [suite]
 set -euo pipefail
 export LC_ALL=C
