@@ -9,8 +9,15 @@
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 readme=$(awk '/^```/ { inside = !inside; next } inside' "$SRC/README.md")
-examples=$(echo "$readme"
-	sed -n '/^\.Bd -literal/,/^\.Ed/p' "$SRC/doc/randrange.1" | sed 's/\\e/\\/g')
+# The manual's examples, each with the line of text before it.
+intros=() blocks=()
+while IFS=$'\x1f' read -r -d $'\x1e' intro block; do
+	intros+=("$intro") blocks+=("$block")
+done < <(awk '/^\.Bd -literal/ { b = ""; inside = 1; next }
+	/^\.Ed/ { if (inside) printf "%s\x1f%s\x1e", intro, b; inside = 0; next }
+	inside { b = b $0 "\n"; next }
+	!/^\./ && NF { intro = $0 }' "$SRC/doc/randrange.1" | sed 's/\\e/\\/g')
+examples=$(echo "$readme"; printf '%s\n' "${blocks[@]}")
 [[ $examples == *randrange* ]] || fail "found no example of randrange"
 piped=$(grep -E 'randrange[^|]*[^|]\|([^|]|$)' <<<"$examples") || true
 [[ -z $piped ]] || fail "an example pipes randrange and loses its status: $piped"
@@ -30,46 +37,45 @@ while read -r example; do
 done <<<"$xargs_examples"
 echo "$(wc -l <<<"$xargs_examples") xargs examples go on past a bad pair"
 
+# Stand-ins for randrange in folders low and high, drawing the lowest and the highest value.
+# shellcheck disable=SC2016 # the stand-ins' own $1 and $2
+for bound in 'low $1' 'high $(($2 - 1))'; do
+	mkdir "$tmp/${bound%% *}"
+	printf '#!/bin/sh\necho "random %s"\n' "${bound#* }" >"$tmp/${bound%% *}/randrange"
+	chmod +x "$tmp/${bound%% *}/randrange"
+done
+
 # Every example that prints a random line of words.txt, the README's and the manual's: with a
 # randrange that draws its highest value, it prints the last line, also one without its newline
 # and of a one-line file, and it tells of an empty file.
-mkdir "$tmp/bin"
-# shellcheck disable=SC2016 # the stand-in's own $2
-printf '#!/bin/sh\necho "random $(($2 - 1))"\n' >"$tmp/bin/randrange"
-chmod +x "$tmp/bin/randrange"
 picks=0
-while IFS= read -r -d $'\x1e' pick; do
+for pick in "$(sed -n '/^# a random line of a file/,/^$/p' <<<"$readme")" "${blocks[@]}"; do
+	[[ $pick == *words.txt* ]] || continue
 	for case in $'first\nlast:last' 'only:only' ':words.txt is empty'; do
 		printf '%b' "${case%%:*}" >"$tmp/words.txt"
-		out=$(cd "$tmp" && PATH=$tmp/bin:$PATH bash -c "$pick" 2>&1) || true
+		out=$(cd "$tmp" && PATH=$tmp/high:$PATH bash -c "$pick" 2>&1) || true
 		[[ $out == "${case#*:}" ]] ||
 			fail "the random line of '${case%%:*}' is '$out', not '${case#*:}', by: $pick"
 	done
 	picks=$((picks + 1))
-done < <(sed -n '/^# a random line of a file/,/^$/p' <<<"$readme"; printf '\x1e'
-	awk '/^\.Bd -literal/ { b = ""; inside = 1; next }
-		/^\.Ed/ { if (inside && b ~ /words\.txt/) printf "%s\x1e", b; inside = 0; next }
-		inside { b = b $0 "\n" }' "$SRC/doc/randrange.1" | sed 's/\\e/\\/g')
+done
 ((picks == 2)) ||
 	fail "found $picks examples of a random line of a file, not the README's and the manual's"
 
 # Every other example of the manual prints what the line before it promises: run as written, a
-# value of that kind, as is the output it shows (after the lines that begin with $), and with a
-# stand-in drawing the lowest and the highest value, the first and the last value.
-mkdir "$tmp/low"
-# shellcheck disable=SC2016 # the stand-in's own $1
-printf '#!/bin/sh\necho "random $1"\n' >"$tmp/low/randrange"
-chmod +x "$tmp/low/randrange"
+# value of that kind, as is the output it shows (after the lines that begin with $), and with the
+# stand-ins, the first and the last value.
 declare -A promised=(['Roll a six-sided die:']='1 6 ^[1-6]$'
 	['Toss a coin, in a script that runs once a day:']='heads tails ^(heads|tails)$')
 ran=0
-while IFS=$'\x1f' read -r -d $'\x1e' intro block; do
+for i in "${!blocks[@]}"; do
+	intro=${intros[i]} block=${blocks[i]}
 	[[ $block == *words.txt* || $block == *xargs* ]] && continue
 	[[ -n ${promised[$intro]-} ]] || fail "no check runs the manual's example after '$intro': $block"
 	read -r first last want <<<"${promised[$intro]}"
 	script=$(sed -n 's/^\$ //p' <<<"$block") shown=$(grep -v '^\$ ' <<<"$block" || true)
 	[[ -n $script ]] || script=$block shown=""
-	for case in "$(dirname "$BIN"):$want" "$tmp/low:^$first\$" "$tmp/bin:^$last\$"; do
+	for case in "$(dirname "$BIN"):$want" "$tmp/low:^$first\$" "$tmp/high:^$last\$"; do
 		out=$(cd "$tmp" && PATH=${case%%:*}:$PATH bash -c "$script" 2>&1) || true
 		[[ $out =~ ${case#*:} ]] ||
 			fail "the manual's example after '$intro' printed '$out', not ${case#*:}, with ${case%%:*}"
@@ -77,9 +83,6 @@ while IFS=$'\x1f' read -r -d $'\x1e' intro block; do
 	[[ $shown == "" || $shown =~ $want ]] ||
 		fail "the manual's example after '$intro' shows '$shown', not $want"
 	ran=$((ran + 1))
-done < <(awk '/^\.Bd -literal/ { b = ""; inside = 1; next }
-	/^\.Ed/ { if (inside) printf "%s\x1f%s\x1e", intro, b; inside = 0; next }
-	inside { b = b $0 "\n"; next }
-	!/^\./ && NF { intro = $0 }' "$SRC/doc/randrange.1" | sed 's/\\e/\\/g')
+done
 ((ran == ${#promised[@]})) || fail "ran $ran of the manual's ${#promised[@]} other examples"
 echo "the manual's other $ran examples print what they promise"
