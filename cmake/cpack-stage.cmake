@@ -18,7 +18,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   configure_file("${CPACK_RANDRANGE_BINARY_DIR}/copyright.debian"
     "${share}/doc/randrange/copyright" COPYONLY)
 endif()
-if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_RANDRANGE_LIBC STREQUAL "dynamic")
+if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_RANDRANGE_LINKED STREQUAL "dynamic")
   configure_file("${CPACK_RANDRANGE_SOURCE_DIR}/doc/randrange.lintian-overrides"
     "${share}/lintian/overrides/randrange" COPYONLY)
 endif()

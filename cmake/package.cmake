@@ -136,7 +136,7 @@ install(CODE "
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RANDRANGE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_RANDRANGE_BINARY_DIR "${PROJECT_BINARY_DIR}")
-set(CPACK_RANDRANGE_LIBC "${randrange_linked}")
+set(CPACK_RANDRANGE_LINKED "${randrange_linked}")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-stage.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/deb-repack.cmake")
