@@ -1,40 +1,34 @@
 # shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# The one reader of architectures.txt beside it, the table of architectures. Sourced by the
-# scripts; run by CMake (architectures.cmake) as
+# The one reader of architectures.txt beside it. Sourced by the scripts; run by CMake as
 #   bash architectures.sh COLUMN VALUE
-# which prints the fields of the first row whose COLUMN is VALUE, a line each as COLUMN=FIELD
-# (machine's words joined by spaces), and fails where there is none. RANDRANGE_ARCH_TABLE, if
-# set, names another table to read, as the architectures check does.
-
-arch_table=${RANDRANGE_ARCH_TABLE:-$(dirname "${BASH_SOURCE[0]}")/architectures.txt}
-arch_columns=(arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu)
+# which prints the first row whose COLUMN is VALUE as COLUMN=FIELD lines, or fails.
+arch_table=$(dirname "${BASH_SOURCE[0]}")/architectures.txt
+arch_columns=(arch gnu multiarch musl musldir rpm emulator releases elf kernel console qemu)
 
 # Sets the fields of the first row whose column $1 is $2, each a variable named as its column,
-# machine an array of the rest of its words; fails where there is no such row. Fields are
-# separated by any white space.
+# machine an array of the rest of its words. Fields are separated by any white space.
 arch_find() {
 	local rest
 	[[ " ${arch_columns[*]} " == *" $1 "* ]] ||
 		{ echo "architectures.sh: no column '$1'" >&2; return 2; }
 	# shellcheck disable=SC2034 # the fields are for the caller; arch_columns names them in order
-	while read -r arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu \
+	while read -r arch gnu multiarch musl musldir rpm emulator releases elf kernel console qemu \
 		rest; do
 		[[ -n $arch && $arch != '#'* && ${!1} == "$2" ]] || continue
 		read -ra machine <<<"$rest"
+		((${#machine[@]})) || { echo "architectures.txt: $arch's row lacks columns" >&2; return 2; }
 		return 0
 	done <"$arch_table"
 	return 1
 }
 
-# Sets the fields of architecture $1's row.
 arch_row() {
 	arch_find arch "$1"
 }
 
-# Prints the architectures that Debian release $1, a codename, has: one a line, in the table's
-# order.
+# Prints the architectures of Debian release $1, a codename, in the table's order.
 arch_names() {
 	local name
 	# shellcheck disable=SC2154 # arch_find sets releases

@@ -1,11 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# The one reader of doc/changelog, in Debian's format. Included, it sets
-#   changelog_version  the newest entry's version
-#   changelog_epoch    the newest entry's date, in seconds since the epoch
-#   changelog_rpm      every entry, newest first, as rpmbuild takes a changelog: the date,
-#                      author and version line, then each item; a % doubled, since rpmbuild
-#                      expands macros there
+# The one reader of doc/changelog, in Debian's format: sets changelog_version and
+# changelog_epoch, the newest entry's version and date, and changelog_rpm, every entry as
+# rpmbuild takes it (a % doubled, as it expands macros).
 file(READ "${CMAKE_CURRENT_LIST_DIR}/../doc/changelog" text)
 # A semicolon or a bracket in the text would cut or join the lines of a CMake list.
 string(REPLACE ";" "<semicolon>" text "${text}")

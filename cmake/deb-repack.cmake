@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Run by cpack after it has built its packages: re-packs the .deb with dpkg-deb, which takes its
-# times from SOURCE_DATE_EPOCH and its owners from nobody (CPack's own ar members carry the
-# umask), with the modes set below, and adds the Built-Using fields that CPack has no variable for.
+# Run by cpack after it has built the .deb: packs it again with dpkg-deb, which takes its times
+# from SOURCE_DATE_EPOCH (CPack's ar members carry the umask), with the Built-Using fields.
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   if(NOT deb MATCHES "\\.deb$")
     continue()
@@ -10,7 +9,6 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   set(tree "${deb}.tree")
   file(REMOVE_RECURSE "${tree}")
   execute_process(COMMAND dpkg-deb --raw-extract "${deb}" "${tree}" COMMAND_ERROR_IS_FATAL ANY)
-  # Every mode from the owner's bits alone: the staged files keep the umask's.
   execute_process(COMMAND chmod -R u=rwX,go=rX "${tree}" COMMAND_ERROR_IS_FATAL ANY)
   if(CPACK_RANDRANGE_BUILT_USING)
     file(READ "${tree}/DEBIAN/control" control)

@@ -1,9 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# The dist target's: one build's files of a release in BUILD/dist, the same whoever packs them,
-# wherever and when: the source tarball, SOURCE.tar.gz; the .deb; the RPM, where RPM_ARCH names
-# one; and NAME.tar.gz, a folder NAME with the stripped program, its manual page, copyright file
-# and the README without what only a clone has (between <!-- clone --> and <!-- /clone -->).
+# The dist target's: one build's files of a release in BUILD/dist: SOURCE.tar.gz; the .deb; the
+# RPM, where RPM_ARCH names one; and NAME.tar.gz, a folder NAME with the stripped program, its
+# manual, copyright file and the README less what only a clone has (<!-- clone -->).
 include("${CMAKE_CURRENT_LIST_DIR}/source-date.cmake")
 set(ENV{LC_ALL} C)
 set(out "${BUILD}/dist")
@@ -30,7 +29,6 @@ foreach(generator IN LISTS generators)
   file(COPY ${packages} DESTINATION "${out}")
 endforeach()
 
-# The tarball takes its files from an install, stripped as the packages' are.
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${work}/prefix" --strip
   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 set(folder "${work}/tar/${NAME}")

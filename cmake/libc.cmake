@@ -1,25 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Which C library randrange links, and how.
-#
-#   default                  a static-pie against musl, found where the target's row of
-#                            architectures.txt says Debian has it (musl-dev); without it, a
-#                            static-pie against the system C library
-#   -DRANDRANGE_MUSL=OFF     a static-pie against the system C library even where musl is there
-#   -DRANDRANGE_STATIC=OFF   a dynamic PIE against the system C library, for distributions
-#
-# Sets target_found and target_COLUMN, the target's row of the table; randrange_linked (cached
-# as RANDRANGE_LINKED): musl, static or dynamic; randrange_libc (RANDRANGE_LIBC): glibc, musl or
-# unknown, asked of the headers; randrange_libc_archive, the libc.a a static build embeds; and
-# randrange_link_libc(target), which gives a target (a test's oracle) the same C library.
-
+# Which C library randrange links, and how: by default a static-pie against Debian's musl for
+# the target, else against the system C library; BUILDING.md lists the options. Sets
+# target_found and target_COLUMN (the target's row of architectures.txt), randrange_linked
+# (musl, static or dynamic), randrange_libc (glibc, musl or unknown), randrange_libc_archive (the
+# libc.a a static build embeds) and randrange_link_libc(target).
 include(CheckLinkerFlag)
 
 option(RANDRANGE_STATIC "Link randrange as a static position-independent executable" ON)
 option(RANDRANGE_MUSL "Link the static randrange against musl where it is installed" ON)
 
-# The compiler as the build runs it (behind a launcher, "ccache g++"), with the target, sysroot
-# and caller's flags (-m32), which all change its answers.
+# The compiler as the build runs it ("ccache g++"), with all that changes its answers (-m32).
 set(randrange_compiler ${CMAKE_CXX_COMPILER})
 if(CMAKE_CXX_COMPILER_ARG1)
   separate_arguments(arg1 UNIX_COMMAND "${CMAKE_CXX_COMPILER_ARG1}")
@@ -34,7 +25,6 @@ endif()
 separate_arguments(caller_flags UNIX_COMMAND "${randrange_caller_flags}")
 list(APPEND randrange_compiler ${caller_flags})
 
-# Asks the compiler for a path or name it knows, as -print-file-name and friends print it.
 function(randrange_ask_compiler var)
   execute_process(COMMAND ${randrange_compiler} ${ARGN}
     OUTPUT_VARIABLE out OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
@@ -43,8 +33,8 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 
-# The target's row: a cross build's (cross.cmake), or that of the multiarch folder the compiler
-# names; clang 19 names none, so then its target, or the library folder CMake found.
+# The target's row: a cross build's, or that of the multiarch folder the compiler names (clang
+# 19 names none: then its target, or the library folder CMake found).
 if(NOT target_found)
   randrange_ask_compiler(triplet -print-multiarch)
   if(NOT triplet)
@@ -61,7 +51,6 @@ endif()
 
 set(randrange_linked dynamic)
 if(RANDRANGE_STATIC AND RANDRANGE_MUSL)
-  # Debian's musl for the target is in the folder its row names.
   set(missing "")
   if(NOT target_found AND NOT triplet MATCHES "^[a-z0-9_]+-linux-[a-z0-9_]+$")
     set(missing "the compiler names no Linux multiarch triplet ('${triplet}') to look for musl by")
@@ -81,7 +70,7 @@ if(RANDRANGE_STATIC AND RANDRANGE_MUSL)
         "(Debian package musl-dev)")
     endif()
   endif()
-  # The compiler's own start files and runtime, which a musl link names one by one.
+  # A musl link names the compiler's own start files and runtime one by one.
   if(NOT missing)
     randrange_ask_compiler(gcc_include -print-file-name=include)
     randrange_ask_compiler(crtbegin -print-file-name=crtbeginS.o)
@@ -126,41 +115,32 @@ set(CMAKE_REQUIRED_QUIET ON)
 if(randrange_linked STREQUAL "musl")
   set(CMAKE_REQUIRED_FLAGS "-nostdinc -isystem ${RANDRANGE_MUSL_INCLUDE} -isystem ${gcc_include}")
 endif()
-check_cxx_source_compiles("#include <stdio.h>
-#if !defined(__GLIBC__) || defined(__UCLIBC__)
-#error not glibc
-#endif
-int main() { return 0; }" randrange_has_glibc)
-check_cxx_source_compiles("#include <stdio.h>
-#if defined(__GLIBC__) || defined(__UCLIBC__) || defined(__BIONIC__) || !defined(__DEFINED_FILE)
-#error not musl
-#endif
-int main() { return 0; }" randrange_has_musl)
-# A static musl start-up applies packed relative relocations (Fedora's -z pack-relative-relocs)
-# only from 1.2.4, whose elf.h names them; an older one crashes before main, so none are packed.
-set(randrange_unpacked_relocs "")
-if(randrange_linked STREQUAL "musl")
-  check_cxx_source_compiles("#include <elf.h>
-#ifndef DT_RELR
-#error no DT_RELR
-#endif
-int main() { return 0; }" randrange_musl_has_relr)
-  if(NOT randrange_musl_has_relr)
-    check_linker_flag(CXX LINKER:-z,nopack-relative-relocs randrange_ld_takes_nopack)
-    if(randrange_ld_takes_nopack)
-      set(randrange_unpacked_relocs LINKER:-z,nopack-relative-relocs)
-    endif()
-  endif()
-endif()
-unset(CMAKE_REQUIRED_FLAGS)
-unset(CMAKE_REQUIRED_QUIET)
+# Whether the headers pass the preprocessor test after including header.
+function(randrange_probe var header test)
+  check_cxx_source_compiles("#include <${header}>\n#if !(${test})\n#error\n#endif
+int main() { return 0; }" ${var})
+endfunction()
+randrange_probe(randrange_has_glibc stdio.h "defined(__GLIBC__) && !defined(__UCLIBC__)")
+randrange_probe(randrange_has_musl stdio.h "!defined(__GLIBC__) && !defined(__UCLIBC__) && \
+  !defined(__BIONIC__) && defined(__DEFINED_FILE)")
+set(randrange_libc unknown)
 if(randrange_has_glibc)
   set(randrange_libc glibc)
 elseif(randrange_has_musl)
   set(randrange_libc musl)
-else()
-  set(randrange_libc unknown)
 endif()
+# A static musl start-up applies packed relative relocations (Fedora's -z pack-relative-relocs)
+# only from 1.2.4, whose elf.h names them; an older one crashes before main, so none are packed.
+set(randrange_unpacked_relocs "")
+if(randrange_linked STREQUAL "musl")
+  randrange_probe(randrange_musl_has_relr elf.h "defined(DT_RELR)")
+  check_linker_flag(CXX LINKER:-z,nopack-relative-relocs randrange_ld_takes_nopack)
+  if(NOT randrange_musl_has_relr AND randrange_ld_takes_nopack)
+    set(randrange_unpacked_relocs LINKER:-z,nopack-relative-relocs)
+  endif()
+endif()
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_QUIET)
 set(linking "a static-pie")
 if(randrange_linked STREQUAL "dynamic")
   set(linking "a dynamic PIE")

@@ -1,55 +1,33 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Installation and the Debian and RPM packages, reproducible: SOURCE_DATE_EPOCH is the release's
-# date (cpack-options.cmake), and dpkg-deb packs the .deb again (deb-repack.cmake).
+# Installation and the Debian and RPM packages.
 set(CPACK_PACKAGE_NAME randrange)
 set(CPACK_PACKAGE_VENDOR "The randrange developers")
 set(CPACK_PACKAGE_CONTACT
   "randrange maintainers <maintainers@users.noreply.c-seed-521c1937.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# The deb and rpm checks run each 'randrange ARGS' it names.
-set(CPACK_PACKAGE_DESCRIPTION
-"randrange prints one pseudo-random integer N with begin <= N < end as the
-line 'random N', for shell scripts that need a die roll, a coin toss or a
-random index. A run costs little more than starting a process.
-Both bounds are decimal integers from 0 to 2147483647. Leading white space
-and a sign are taken, trailing text is ignored, and an argument with no
-leading digits reads as 0, so 'randrange x 10' draws from 0 to 9,
-'randrange 10 20abc' draws from 10 to 19, and 'randrange 1e3 2e3' prints
-'random 1'. The wrong number of arguments, a negative bound, a bound beyond
-2147483647, or an end not greater than the begin, as in 'randrange 7 3',
-gets the usage line and exit status 255. A failed write or an unreadable
-clock gets exit status 1. The generator is seeded from the clock in whole
-seconds: it is not for anything that must be secret.")
+# The deb and rpm checks run each 'randrange ARGS' that the description names.
+file(READ doc/description CPACK_PACKAGE_DESCRIPTION)
+string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 
-# The copyright file covers the GCC runtime and C library code the program carries: copyright,
-# with every licence text, for an install, the RPM and the tarball; copyright.debian, pointing
-# to /usr/share/common-licenses, for the .deb.
-set(libc_copyright "")
-set(libc_license "")
-set(libc_spdx "")
-set(libc_comment "")
+# The copyright file covers the GCC runtime and C library code the program carries: copyright
+# with every licence text; copyright.debian, for the .deb, points to /usr/share/common-licenses.
 set(static_libc "")
 if(NOT randrange_linked STREQUAL "dynamic")
   set(static_libc "${randrange_libc}")
 endif()
+set(statically "\n .\n It is linked statically against")
 if(static_libc STREQUAL "musl")
   set(libc_copyright "           2005-2020 Rich Felker and other contributors (musl)\n")
-  set(libc_comment "
- .
- It is linked statically against musl, the C library, which is under the
- Expat licence too.")
+  set(libc_comment "${statically} musl, the C library, which is under the\n Expat licence too.")
 elseif(static_libc STREQUAL "glibc")
-  set(libc_copyright "           1991-2022 Free Software Foundation, Inc. (the GNU C Library)
-")
+  set(libc_copyright "           1991-2022 Free Software Foundation, Inc. (the GNU C Library)\n")
   set(libc_license " and LGPL-2.1+")
   set(libc_spdx " AND LGPL-2.1-or-later")
-  set(libc_comment "\n .\n It is linked statically against the GNU C Library.")
+  set(libc_comment "${statically} the GNU C Library.")
 elseif(static_libc)
-  set(libc_comment "
- .
- It is linked statically against the system's C library, under that library's
- own licence.")
+  set(libc_comment
+    "${statically} the system's C library, under that library's\n own licence.")
 endif()
 
 # Sets var to file's text as a License paragraph's body: lines indented, an empty one a dot.
@@ -91,7 +69,7 @@ ${lgpl_text}
   configure_file(doc/copyright.in ${out} @ONLY)
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS doc/licenses/GPL-3
-  doc/licenses/LGPL-2.1 doc/licenses/GCC-exception-3.1)
+  doc/licenses/LGPL-2.1 doc/licenses/GCC-exception-3.1 doc/description doc/changelog)
 
 # Debian's policy (4.7.0 on) names a statically linked library's source in Static-Built-Using,
 # and in Built-Using too where its licence asks for the source to stay available (LGPL glibc).
@@ -113,6 +91,7 @@ endif()
 
 # The folders install creates are readable by all whatever the umask (CMake's mkdir obeys it);
 # those there before keep their modes.
+set(readable OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(install_dirs ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
 install(CODE "
   set(randrange_new_dirs \"\")
@@ -129,8 +108,7 @@ install(FILES doc/changelog ${CMAKE_CURRENT_BINARY_DIR}/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(CODE "
   foreach(dir IN LISTS randrange_new_dirs)
-    file(CHMOD \"\${dir}\" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-      GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    file(CHMOD \"\${dir}\" DIRECTORY_PERMISSIONS ${readable})
   endforeach()")
 
 set(CPACK_STRIP_FILES ON)
@@ -141,8 +119,7 @@ set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-stage.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/deb-repack.cmake")
 
-# The target's row of the table names its architecture for each kind of package; a target the
-# table lacks gets an RPM named as CMake names its processor, and none in a release.
+# A target the table lacks gets an RPM named as CMake names its processor, and none in a release.
 set(rpm_arch "")
 if(target_found)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${target_arch})
@@ -162,8 +139,6 @@ if(randrange_linked STREQUAL "dynamic")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 
-# The RPM's changelog is doc/changelog's, every entry, newest first.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS doc/changelog)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog "${changelog_rpm}")
 set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
 
@@ -173,9 +148,7 @@ set(CPACK_RPM_PACKAGE_LICENSE "MIT AND GPL-3.0-or-later WITH GCC-exception-3.1${
 # CPack always writes a Group; this is what rpm records for none (doc/rpmlint.toml).
 set(CPACK_RPM_PACKAGE_GROUP Unspecified)
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-# Folders readable by all, whatever the builder's umask.
-set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS ${readable})
 # The licence stays installed where documentation is left out (rpm --excludedocs).
 set(CPACK_RPM_USER_FILELIST "%license /usr/${CMAKE_INSTALL_DOCDIR}/copyright")
 # A static program needs nothing, not even the loader rpm names for any PIE (rtld(GNU_HASH)).
@@ -194,8 +167,7 @@ set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
   /usr/share/man /usr/share/man/man1 /usr/share/doc)
 
-# CMake's package_source would archive the source folder, build folders and all: it makes the
-# one source tarball instead (and an older build folder's CPack file, which claims it, goes).
+# CMake's package_source would archive the source folder, build folders and all.
 set(CPACK_SOURCE_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CMakeFiles/CPackSourceConfig-unused.cmake)
 include(CPack)
 file(REMOVE "${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake")
@@ -205,7 +177,6 @@ add_custom_target(package_source
     -P ${PROJECT_SOURCE_DIR}/cmake/source-tarball.cmake
   COMMENT "Making ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz, the source tarball" VERBATIM)
 
-# The target as the release tarball's name gives it: musl's name for a musl build, else GNU's.
 if(randrange_libc STREQUAL "musl")
   set(tarball_target "${target_musl}")
 elseif(target_found)
@@ -213,7 +184,6 @@ elseif(target_found)
 else()
   randrange_ask_compiler(tarball_target -dumpmachine)
 endif()
-# This build's files of a release, in dist/ (BUILDING.md, Releases).
 add_custom_target(dist
   COMMAND ${CMAKE_COMMAND} -D BUILD=${PROJECT_BINARY_DIR} -D CPACK=${CMAKE_CPACK_COMMAND}
     -D SOURCE=${PROJECT_NAME}-${PROJECT_VERSION}

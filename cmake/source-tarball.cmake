@@ -1,10 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Makes OUT/SOURCE.tar.gz, the source tarball: the committed tree of the git checkout SRC in one
-# folder SOURCE, the same bytes from any clone of the commit under any umask (folders and files
-# committed executable 0755, others 0644) and time zone. Where SRC is no git checkout of its own
-# (an unpacked tarball, a folder of another repository) it says why, and with REQUIRED fails;
-# without OUT it only says so.
+# Makes OUT/SOURCE.tar.gz, the committed tree of the git checkout SRC, the same bytes from any
+# clone under any umask and time zone. Where SRC is no checkout of its own it says why, and with
+# REQUIRED fails; without OUT it only says so.
 #   cmake -D SRC=. -D OUT=build/dist -D SOURCE=randrange-VERSION -P cmake/source-tarball.cmake
 execute_process(COMMAND git -C "${SRC}" rev-parse --show-toplevel
   OUTPUT_VARIABLE top ERROR_VARIABLE said RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks that the benchmark measures every row it promises, judges a program that is plainly
-# slow and plainly heavy as missing every target under --check, and refuses one that does not run.
+# Checks that the benchmark measures every row, fails a slow and heavy program on every target
+# under --check, and refuses one that does not run.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 [[ -x $BUILD/bench/bench_spawn ]] ||
@@ -23,7 +23,6 @@ chmod +x "$tmp/slow"
 if said=$(run "$tmp/slow" --check); then
 	fail "bench --check passed a program that misses its targets: $said"
 fi
-# Every target bench.py prints, as it words it: none is met by a program so slow and heavy.
 targets=$(grep -E '^- .*: (met|MISSED|UNDECIDED)$' <<<"$said") ||
 	fail "bench judged no target: $said"
 ! grep -v ': MISSED$' <<<"$targets" || fail "bench did not find every target missed: $said"

@@ -1,10 +1,8 @@
 # shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Sourced: claims_hold TEXT runs every case that TEXT names as 'randrange ARGS' and fails where
-# the program does otherwise than the words after it say: "draws from X to Y" (as 'randrange X
-# Y+1' does), "prints 'LINE'", or exit status 255 before the end of the sentence. A case said
-# in other words fails too.
+# Sourced: claims_hold TEXT runs each 'randrange ARGS' of TEXT and fails unless it does what the
+# words after it say: "draws from X to Y", "prints 'LINE'", or exit status 255 in the sentence.
 claims_hold() {
 	local text rest args said status argv low end second plain tries cases=0
 	text=$(tr -s ' \n' '  ' <<<"$1")
@@ -12,8 +10,7 @@ claims_hold() {
 		args=${BASH_REMATCH[1]} rest=${BASH_REMATCH[2]}
 		text=$rest
 		read -ra argv <<<"$args"
-		# Calls in one second draw the same value for the same bounds, so a case said to draw
-		# from X to Y must print, in that second, what 'randrange X Y+1' prints.
+		# In one second, 'randrange X Y+1' prints what a case drawing from X to Y must.
 		low='' end=''
 		[[ $rest =~ ^\ draws\ from\ ([0-9]+)\ to\ ([0-9]+) ]] &&
 			low=${BASH_REMATCH[1]} end=$((BASH_REMATCH[2] + 1))

@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Sourced: copyright_names ROOT checks that every Files pattern of the copyright file installed
-# under ROOT names a file installed there, as a path from the file system's root.
+# Sourced: copyright_names ROOT fails unless each Files pattern of ROOT's copyright file names a
+# file installed there.
 copyright_names() {
 	local pattern file found
 	while read -r pattern; do

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks the Debian package: its files, fields, description and copyright, the binary in it, and
-# lintian.
+# Checks the .deb: its files, fields, description, copyright, program and lintian.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=copyright.sh
@@ -13,7 +12,6 @@ need dpkg-deb:dpkg lintian readelf:binutils
 deb=$(package DEB "$tmp")
 [[ -f $deb ]] || fail "cpack named no .deb"
 dpkg-deb -x "$deb" "$tmp/deb"
-# What the install lays out, each file as itself or gzipped, and a static build's overrides.
 "$CMAKE" --install "$BUILD" --prefix "$tmp/usr" >/dev/null
 installed=$(cd "$tmp" && find usr -type f | sort)
 shipped=$(cd "$tmp/deb" && find usr -type f ! -path 'usr/share/lintian/*' | sed 's/\.gz$//' | sort)
@@ -25,13 +23,10 @@ format=https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 grep -qx "Format: $format" "$copyright" ||
 	fail "the copyright file is not machine-readable"
 copyright_names "$tmp/deb"
-# Debian's copyright file points to the licence texts every Debian system has.
 grep -q "/usr/share/common-licenses/GPL-3'" "$copyright" ||
 	fail "the .deb's copyright file does not point to the GPL's text"
 claims_hold "$(dpkg-deb -f "$deb" Description)"
 [[ $(dpkg-deb -f "$deb" Section) == utils ]] || fail "$deb is not in section utils"
-# A static build names the C library it embeds, for rebuilds; glibc's licence also asks for
-# Built-Using.
 static_using=$(dpkg-deb -f "$deb" Static-Built-Using) built_using=$(dpkg-deb -f "$deb" Built-Using)
 if [[ $LINKED != dynamic ]]; then
 	[[ $static_using =~ ^(musl|glibc)\ \(=\ [^\)]+\)$ ]] ||

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks, without making a root, that .ci/debian offers exactly the Debian releases of the table
-# of architectures, each with its number, and refuses a release the table does not name,
-# saying which it has.
+# Checks that .ci/debian offers the table's Debian releases, numbered, and refuses another.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 distro=/usr/share/distro-info/debian.csv
@@ -11,7 +9,8 @@ distro=/usr/share/distro-info/debian.csv
 need awk
 debian=$SRC/.ci/debian
 # The table's releases column, read here by awk, not by the table's reader.
-expected=$(awk '!/^#/ && NF { n = split($9, r, ","); for (i = 1; i <= n; i++) print r[i] }' \
+expected=$(awk '/^# arch / { for (i = 2; i <= NF; i++) if ($i == "releases") c = i - 1 }
+	!/^#/ && NF { n = split($c, r, ","); for (i = 1; i <= n; i++) print r[i] }' \
 	"$SRC/cmake/architectures.txt" | awk '!seen[$0]++')
 listed=$(bash "$debian" --list)
 [[ $(cut -d' ' -f1 <<<"$listed") == "$expected" ]] ||

@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks the source tarball as a distribution uses it: it holds exactly the committed tree, with
-# mode 0755 for its folders and for exactly the files that start with a #! line, 0644 for every
-# other, and is the same bytes when another clone makes it under another umask and time zone;
-# unpacked with its own modes and no git, it configures, builds and passes the suite, says why it
-# makes no source tarball of its own, and makes every other file of the release the same, byte
-# for byte, as this build did, there under umask 022 and at a deeper path under umask 077 and
-# another time zone alike.
+# Checks the source tarball: the committed tree with a distribution's modes, the same bytes from
+# another clone; unpacked alone it builds, passes and makes this build's files byte for byte.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need_checkout
 need git tar dpkg-deb:dpkg rpm
 [[ $(git -C "$SRC" status --porcelain --untracked-files=no) == "" ]] ||
 	skip "$SRC has changes that are not committed, which the source tarball would not hold"
-# The trees unpacked are configured as this build was, by the preset whose folder it is.
 preset=$(basename "$BUILD")
 [[ $BUILD -ef $SRC/build/$preset && $(cd "$SRC" && "$CMAKE" --list-presets) == *\"$preset\"* ]] ||
 	skip "$BUILD is not a configure preset's build, with which the unpacked trees are configured"
@@ -47,8 +41,6 @@ git clone -q --no-hardlinks "$SRC" "$tmp/clone"
 cmp "$tarball" "$tmp/$name.tar.gz" ||
 	fail "another clone under umask 077 and another time zone made another $name.tar.gz"
 
-# Built again from it alone, under umask 022 with its suite and, at a deeper path, under umask
-# 077 and another time zone, it makes every file of this build but the source tarball.
 ours=$(find "$dist" -type f ! -name "$name.tar.gz" -printf '%f\n' | sort)
 rebuilt() {
 	local made

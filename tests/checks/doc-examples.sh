@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks the examples in the README and the manual: none pipes randrange's output on, which
-# would lose its exit status; each that runs randrange under xargs goes on past a bad pair of
-# bounds, as they say; and each random line of a file, the README's and the manual's, takes a
-# last line that lacks its newline and tells of an empty file; the manual's others print what
-# they promise.
+# Runs the examples of the README and the manual: no pipe loses randrange's status, xargs goes on
+# past a bad pair, a random line takes a last line without newline, the others print their promise.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 readme=$(awk '/^```/ { inside = !inside; next } inside' "$SRC/README.md")
-# The manual's examples, each with the line of text before it.
 intros=() blocks=()
 while IFS=$'\x1f' read -r -d $'\x1e' intro block; do
 	intros+=("$intro") blocks+=("$block")
@@ -22,8 +18,7 @@ examples=$(echo "$readme"; printf '%s\n' "${blocks[@]}")
 piped=$(grep -E 'randrange[^|]*[^|]\|([^|]|$)' <<<"$examples") || true
 [[ -z $piped ]] || fail "an example pipes randrange and loses its status: $piped"
 
-# Each pairs a bad range with good ones: every good pair is drawn from, and xargs reports the
-# bad one in its status.
+# A bad range among good ones: each good pair is drawn from, and xargs's status tells the bad.
 two_lines='^random [0-9]+'$'\n''random [0-9]+$'
 xargs_examples=$(grep -E '\| *xargs .*randrange' <<<"$examples") ||
 	fail "found no example with xargs"
@@ -45,9 +40,6 @@ for bound in 'low $1' 'high $(($2 - 1))'; do
 	chmod +x "$tmp/${bound%% *}/randrange"
 done
 
-# Every example that prints a random line of words.txt, the README's and the manual's: with a
-# randrange that draws its highest value, it prints the last line, also one without its newline
-# and of a one-line file, and it tells of an empty file.
 picks=0
 for pick in "$(sed -n '/^# a random line of a file/,/^$/p' <<<"$readme")" "${blocks[@]}"; do
 	[[ $pick == *words.txt* ]] || continue
@@ -62,9 +54,8 @@ done
 ((picks == 2)) ||
 	fail "found $picks examples of a random line of a file, not the README's and the manual's"
 
-# Every other example of the manual prints what the line before it promises: run as written, a
-# value of that kind, as is the output it shows (after the lines that begin with $), and with the
-# stand-ins, the first and the last value.
+# The manual's other examples print what the line before promises, and with the stand-ins the
+# first and the last value.
 declare -A promised=(['Roll a six-sided die:']='1 6 ^[1-6]$'
 	['Toss a coin, in a script that runs once a day:']='heads tails ^(heads|tails)$')
 ran=0

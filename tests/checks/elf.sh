@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks that binary $1 is position-independent, fully RELRO, bound now, with no executable
-# stack; with $2 static, also that it has no program interpreter and needs no shared library.
+# Checks that binary $1 is a PIE, full RELRO, with no executable stack; with $2 static, static.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need readelf:binutils

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks install and uninstall under a prefix, as BUILDING.md says: the files laid out are the
-# manifest's, the program runs, stripped, the copyright file is true to them, and nothing is left
-# behind; and that an install into a fresh prefix under umask 077 is readable by all.
+# Checks install and uninstall under a prefix, as BUILDING.md says, and under umask 077.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=copyright.sh

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks that the manual's DIAGNOSTICS hold the usage line and every message the program prints,
-# and that every usage line the manual shows is the one the program prints.
+# Checks that the manual's DIAGNOSTICS hold the usage line and each message the program prints.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 diagnostics=$(sed -n '/^\.Sh DIAGNOSTICS/,/^\.Sh /p' "$SRC/doc/randrange.1")

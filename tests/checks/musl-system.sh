@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks that where the compiler's own C library is musl, as on a musl-based distribution, the
-# build says musl and its licence, and asks for no glibc fortification.
+# Checks a build whose compiler's own C library is musl: musl, its licence, no glibc fortifying.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-# Debian's musl-gcc runs the compiler REALGCC names with musl as its C library.
 need g++ musl-gcc:musl-tools
 printf '#!/bin/sh\nREALGCC=g++ exec musl-gcc "$@"\n' >"$tmp/musl-g++"
 chmod +x "$tmp/musl-g++"
-# Without a packager's own flags, which may ask for fortification themselves (dpkg-buildflags
-# does): the claim is about what the build adds.
+# Without a packager's flags, which may fortify themselves: the claim is what the build adds.
 CXXFLAGS='' CXX=$tmp/musl-g++ "$CMAKE" -S "$SRC" -B "$tmp/b" -DRANDRANGE_MUSL=OFF \
 	-DBUILD_TESTING=OFF \
 	-DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null

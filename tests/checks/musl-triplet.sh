@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks that musl is found through the table of architectures by CMake's own triplet where the
-# compiler names none (as clang 19 names none), by the table's multiarch folder where that is
-# not the GNU type (i386's), and looked for nowhere, with a reason said, where the compiler
-# names a triplet that is not Linux's or that the table does not list.
+# Checks how configure finds musl through the table from the triplet the compiler names, or none.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=cmake/architectures.sh
@@ -15,8 +12,7 @@ arch_row "$(dpkg --print-architecture)" ||
 # shellcheck disable=SC2154 # arch_row sets musldir
 musl=/usr/include/$musldir/stdio.h
 [[ -f $musl ]] || skip "no $musl (Debian package musl-dev)"
-# Configures with a compiler whose -print-multiarch answers $1, in folder $2, and prints what
-# configure said.
+# Configures in $2 with a compiler whose -print-multiarch answers $1.
 answering() {
 	# shellcheck disable=SC2016 # $a and $@ are the wrapper's own
 	printf '#!/bin/sh\nfor a; do [ "$a" = -print-multiarch ] && { echo %s; exit 0; }; done\n%s\n' \
@@ -38,8 +34,7 @@ for case in \
 	! grep -q '^RANDRANGE_MUSL_INCLUDE:PATH=/' "$tmp/${case%%:*}/CMakeCache.txt" ||
 		fail "${case%%:*}: musl's headers cached"
 done
-# i386's multiarch folder, i386-linux-gnu, is not its GNU type, and Debian keeps its musl in
-# i386-linux-musl, where only the table's row leads.
+# i386's musl is in i386-linux-musl, where only the table's row leads.
 said=$(answering i386-linux-gnu "$tmp/i386") || true
 [[ $said == *"not found in /usr/include/i386-linux-musl "* ]] ||
 	grep -qx 'RANDRANGE_MUSL_INCLUDE:PATH=/usr/include/i386-linux-musl' "$tmp/i386/CMakeCache.txt" ||

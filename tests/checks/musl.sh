@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks that the build linked musl, as the default build does wherever musl is installed for
-# its target; elsewhere it is skipped, saying so.
+# Checks that the build linked musl, as it does wherever musl is installed for its target.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 [[ $LINKED == musl ]] ||

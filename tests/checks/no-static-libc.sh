@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks that where the system C library cannot be linked statically (no glibc-static), a build
-# against it, as a distribution that forbids static linking configures it, leaves the
-# benchmark out and says so, and builds everything else.
+# Checks a build where the system C library cannot be linked statically: no benchmark, said so.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need g++
-# A compiler whose static links fail as they do without libc.a.
 cat >"$tmp/c++" <<'EOF'
 #!/bin/sh
 for a; do [ "$a" = -static ] && { echo "ld: cannot find -lc" >&2; exit 1; }; done

@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Judges the packages named, by the exit status of lintian (.deb, with the overrides the package
-# carries) and rpmlint (.rpm, with doc/rpmlint.toml): an error or a warning fails. The deb and
-# rpm checks and the release run it.
-#   usage: tests/checks/package-lint.sh PACKAGE...
+# Judges packages by lintian's and rpmlint's exit status.
+#   usage: package-lint.sh PACKAGE...
 set -euo pipefail
 export LC_ALL=C
 debs=() rpms=()

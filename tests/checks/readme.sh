@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks the README's lines that a user copies as they stand, the only copies of facts kept
-# elsewhere: its apt line installs the build and tests rows of .ci/packages (and git and
-# ca-certificates, for a clone), the Debian releases it names are cmake/architectures.txt's, as
-# distro-info-data numbers them, and it names no version, which a release would outlive.
+# Checks the README's lines a user copies as they stand: its apt line is .ci/packages' build and
+# tests rows (and git, ca-certificates), its Debian releases the table's; and it names no version.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 distro=/usr/share/distro-info/debian.csv
@@ -18,8 +16,6 @@ rows=$( (awk '!/^#/ && ($2 == "build" || $2 == "tests") { print $1 }' "$SRC/.ci/
 [[ -n $said && $said == "$rows" ]] ||
 	fail "the README's apt line installs '$said', not .ci/packages' build and tests rows: $rows"
 
-# The table's releases, numbered, as .ci/debian offers them (the debian check holds its list
-# to the table).
 numbers=$(bash "$SRC/.ci/debian" --list | awk '{ print $2 }' | sort -n)
 ! grep -qx '' <<<"$numbers" || fail "$distro does not number every release of the table"
 lists=$(tr '\n' ' ' <"$readme" | grep -oE 'Debian [0-9]+(, [0-9]+)*,? (or|and) [0-9]+') ||

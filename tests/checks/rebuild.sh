@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Builds a release's files again from the source tarball alone: unpacks TARBALL into FOLDER,
-# keeping its modes, and there, under the caller's umask and time zone and with
-# SOURCE_DATE_EPOCH unset, configures PRESET, builds (with `suite`, runs the suite too; without,
-# builds no tests) and makes the dist files, which must say why they hold no source tarball, as
-# an unpacked tree has no git. Each file made must be REFERENCE's file of its name, byte for
-# byte; prints their names. The distcheck check and .ci/dist run it.
+# Builds a release's files again from TARBALL alone in FOLDER with PRESET (with `suite`, the
+# suite too; git-less, it must say why no source tarball) and compares each with REFERENCE's.
 #   usage: rebuild.sh TARBALL FOLDER PRESET REFERENCE [suite]
 set -euo pipefail
 export LC_ALL=C
 tarball=$1 folder=$2 preset=$3 reference=$4 suite=${5-}
-# The checks give the CMake that configured them.
 cmake=${CMAKE:-cmake} ctest=${CTEST:-ctest}
 name=$(basename "$tarball" .tar.gz)
 die() { echo "rebuild: $name in $folder $*" >&2; exit 1; }

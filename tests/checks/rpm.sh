@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks the RPM: its licence, description, files, changelog and dependencies, and that rpmlint
-# with the project's configuration exits 0 and reports nothing. Its copyright file holds every
-# licence text it relies on, as an RPM system has none of Debian's.
+# Checks the RPM: licence, description, files, changelog, dependencies, and rpmlint.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=claims.sh
@@ -12,7 +10,6 @@ need rpm rpmlint rpm2cpio cpio
 rpm=$(package RPM "$tmp")
 [[ -f $rpm ]] || fail "cpack named no RPM"
 info=$(rpm -qip "$rpm")
-# The program holds its own code (MIT), the GCC runtime's, and a static glibc's.
 licence="MIT AND GPL-3.0-or-later WITH GCC-exception-3.1"
 [[ $LINKED == static && $LIBC == glibc ]] && licence+=" AND LGPL-2.1-or-later"
 [[ $(rpm -qp --qf '%{LICENSE}' "$rpm") == "$licence" ]] ||
@@ -28,10 +25,8 @@ for text in "GNU GENERAL PUBLIC LICENSE" "Version 3, 29 June 2007" \
 done
 owned=$(rpm -qlp "$rpm" | grep -Ex '/usr/share/(man|man/man1|doc)') || true
 [[ -z $owned ]] || fail "$rpm owns a standard directory: $owned"
-# With the project's configuration, which gives each intended finding its reason.
 bash "$(dirname "$0")/package-lint.sh" "$rpm" || fail "rpmlint finds the above in $rpm"
-# The changelog is doc/changelog's, every entry, newest first, with its version, and every item
-# as written there (rpm would expand a % as a macro).
+# doc/changelog's, every entry, newest first, a % as written (rpm would expand a macro).
 said=$(rpm -qp --changelog "$rpm")
 [[ $(head -n 1 <<<"$said") == "* "*" - $VERSION-1" ]] ||
 	fail "the RPM's newest changelog entry is not $VERSION's: $said"

@@ -1,30 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks that the stack protector is in the program as shipped, stripped, on the build's own
-# architecture: main calls __stack_chk_fail when its canary is gone (the relocation in $2, the
-# compiled main, names it on every architecture, even where the call goes through the GOT),
-# the program's main calls it too, and stripping $1 as an install does leaves its code as it
-# was. Tools that look at the stripped program alone cannot see this: it has no symbols.
+# Checks that main calls __stack_chk_fail in object $2, in program $1, and once $1 is stripped.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 bin=$1 obj=$2
 : "${OBJDUMP:?}" "${OBJCOPY:?}" "${STRIP:?}"
 need readelf:binutils
-# The disassembly of main in $1, with its relocations, up to its end, past the local labels
-# that some architectures' objects keep. GNU objdump names the symbol with --disassemble=, LLVM's
-# (which CMake takes for clang where it is installed) with --disassemble-symbols=.
+# LLVM's objdump (CMake's for clang) names the symbol to disassemble otherwise.
 only_main=--disassemble=main
 [[ $("$OBJDUMP" --version) == *LLVM* ]] && only_main=--disassemble-symbols=main
 main_of() { "$OBJDUMP" -r "$only_main" "$1"; }
 compiled=$(main_of "$obj")
 [[ $compiled == *'<main>:'* ]] || fail "no main in $obj"
 grep -q '__stack_chk_fail' <<<"$compiled" || fail "main in $obj never calls __stack_chk_fail"
-# The program's main calls __stack_chk_fail by name (directly or through the PLT), or, where
-# the call goes through the GOT, is that compiled main: the same size, as the object's own
-# symbol table gives it (nm reads a fat LTO object's IR, where every size is 0). Under
-# link-time optimisation the program's main is compiled at the link, not from that code, so
-# only the call by name can prove it.
+# Where the call goes through the GOT, the linked main must be the compiled one, of its size (nm
+# would read a fat LTO object's IR, sizes 0); under LTO it is compiled at the link, unproven.
 linked=$(main_of "$bin")
 [[ $linked == *'<main>:'* ]] || fail "no main in $bin"
 if [[ $linked != *'<__stack_chk_fail'[@\>]* ]]; then

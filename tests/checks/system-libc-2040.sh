@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks that a 32-bit build against the system C library, dynamically linked, prints the right
-# line in 2040, past the end of a 32-bit time_t: under qemu-user $1 with the target's libraries
-# in $2, and a test clock built for this machine.
+# Checks that a dynamic 32-bit build prints the right line in 2040, under qemu-user $1 (sysroot $2).
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need "$1:qemu-user" c++:g++

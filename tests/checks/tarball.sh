@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks the release tarball as someone who has only it: its README links to nothing outside
-# its folder and keeps nothing of the clone's, its install and removal commands work from the
-# unpacked folder, the removal taking away every file and folder the install made, and its
-# copyright file points to no Debian path.
+# Checks the release tarball as its user has it: README links, install and removal commands.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 need tar rpmbuild:rpm dpkg-deb:dpkg
@@ -25,7 +22,6 @@ done < <(grep -o '\](\([^)]*\))' "$readme" | sed 's/^](\(.*\))$/\1/' | grep -Ev 
 ! grep -n common-licenses "$folder/copyright" ||
 	fail "the tarball's copyright file points to Debian's licence texts"
 
-# The commands its README gives, as root into a prefix of ours instead of /usr/local.
 install=$(awk '/^```/ { inside = !inside; next } inside && /install/' "$readme")
 # shellcheck disable=SC2016 # the backticks of Markdown
 remove=$(tr '\n' ' ' <"$readme" | grep -o '`sudo rm [^`]*`' | tr -d '`')
