@@ -6,7 +6,6 @@
 # which prints the first row whose COLUMN is VALUE as COLUMN=FIELD lines, or fails.
 arch_table=$(dirname "${BASH_SOURCE[0]}")/architectures.txt
 arch_columns=(arch gnu multiarch musl musldir rpm emulator releases elf kernel console qemu)
-
 # Sets the fields of the first row whose column $1 is $2, each a variable named as its column,
 # machine an array of the rest of its words. Fields are separated by any white space.
 arch_find() {
@@ -23,11 +22,9 @@ arch_find() {
 	done <"$arch_table"
 	return 1
 }
-
 arch_row() {
 	arch_find arch "$1"
 }
-
 # Prints the architectures of Debian release $1, a codename, in the table's order.
 arch_names() {
 	local name
@@ -38,12 +35,10 @@ arch_names() {
 	done <"$arch_table"
 	return 0
 }
-
 # The codename of the Debian release that this machine runs: testing has no version number.
 debian_release() {
 	(. /etc/os-release && echo "${VERSION_CODENAME-}")
 }
-
 if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
 	set -eu
 	(($# == 2)) || { echo "usage: architectures.sh COLUMN VALUE" >&2; exit 2; }

@@ -9,11 +9,9 @@ set(out "${BUILD}/dist")
 set(work "${BUILD}/_dist")
 file(REMOVE_RECURSE "${out}" "${work}")
 file(MAKE_DIRECTORY "${out}")
-
 set(SRC "${CMAKE_CURRENT_LIST_DIR}/..")
 set(OUT "${out}")
 include("${CMAKE_CURRENT_LIST_DIR}/source-tarball.cmake")
-
 set(generators DEB)
 if(RPM_ARCH)
   list(APPEND generators RPM)
@@ -28,7 +26,6 @@ foreach(generator IN LISTS generators)
   endif()
   file(COPY ${packages} DESTINATION "${out}")
 endforeach()
-
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${work}/prefix" --strip
   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 set(folder "${work}/tar/${NAME}")

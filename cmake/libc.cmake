@@ -6,7 +6,6 @@
 # (musl, static or dynamic), randrange_libc (glibc, musl or unknown), randrange_libc_archive (the
 # libc.a a static build embeds) and randrange_link_libc(target).
 include(CheckLinkerFlag)
-
 option(RANDRANGE_STATIC "Link randrange as a static position-independent executable" ON)
 option(RANDRANGE_MUSL "Link the static randrange against musl where it is installed" ON)
 
@@ -24,13 +23,11 @@ if(CMAKE_SYSROOT)
 endif()
 separate_arguments(caller_flags UNIX_COMMAND "${randrange_caller_flags}")
 list(APPEND randrange_compiler ${caller_flags})
-
 function(randrange_ask_compiler var)
   execute_process(COMMAND ${randrange_compiler} ${ARGN}
     OUTPUT_VARIABLE out OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   set(${var} "${out}" PARENT_SCOPE)
 endfunction()
-
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 
 # The target's row: a cross build's, or that of the multiarch folder the compiler names (clang
@@ -48,7 +45,6 @@ if(NOT target_found)
     randrange_architecture(target gnu "${triplet}")
   endif()
 endif()
-
 set(randrange_linked dynamic)
 if(RANDRANGE_STATIC AND RANDRANGE_MUSL)
   set(missing "")

@@ -110,7 +110,6 @@ install(CODE "
   foreach(dir IN LISTS randrange_new_dirs)
     file(CHMOD \"\${dir}\" DIRECTORY_PERMISSIONS ${readable})
   endforeach()")
-
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RANDRANGE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_RANDRANGE_BINARY_DIR "${PROJECT_BINARY_DIR}")
@@ -131,17 +130,14 @@ set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
 if(rpm_arch)
   set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpm_arch})
 endif()
-
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 if(randrange_linked STREQUAL "dynamic")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
-
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog "${changelog_rpm}")
 set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
-
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 # In SPDX's terms; MIT is Debian's Expat.
 set(CPACK_RPM_PACKAGE_LICENSE "MIT AND GPL-3.0-or-later WITH GCC-exception-3.1${libc_spdx}")
@@ -176,7 +172,6 @@ add_custom_target(package_source
     -D SOURCE=${PROJECT_NAME}-${PROJECT_VERSION} -D REQUIRED=ON
     -P ${PROJECT_SOURCE_DIR}/cmake/source-tarball.cmake
   COMMENT "Making ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz, the source tarball" VERBATIM)
-
 if(randrange_libc STREQUAL "musl")
   set(tarball_target "${target_musl}")
 elseif(target_found)

@@ -10,7 +10,6 @@ source "$(dirname "$0")/lib.sh"
 need python3 valgrind
 bench=$SRC/bench/bench.py
 run() { python3 "$bench" "$@" --helpers "$BUILD/bench" --rounds 5 --per 1 2>&1; }
-
 said=$(run "$BIN")
 echo "$said"
 for row in 'exit floor' 'hardened floor' 'randrange 10 20'; do

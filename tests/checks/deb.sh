@@ -20,8 +20,7 @@ shipped=$(cd "$tmp/deb" && find usr -type f ! -path 'usr/share/lintian/*' | sed 
 		"$(diff <(echo "$installed") <(echo "$shipped"))"
 copyright=$tmp/deb/usr/share/doc/randrange/copyright
 format=https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
-grep -qx "Format: $format" "$copyright" ||
-	fail "the copyright file is not machine-readable"
+grep -qx "Format: $format" "$copyright" || fail "the copyright file is not machine-readable"
 copyright_names "$tmp/deb"
 grep -q "/usr/share/common-licenses/GPL-3'" "$copyright" ||
 	fail "the .deb's copyright file does not point to the GPL's text"

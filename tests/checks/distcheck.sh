@@ -12,7 +12,6 @@ need git tar dpkg-deb:dpkg rpm
 preset=$(basename "$BUILD")
 [[ $BUILD -ef $SRC/build/$preset && $(cd "$SRC" && "$CMAKE" --list-presets) == *\"$preset\"* ]] ||
 	skip "$BUILD is not a configure preset's build, with which the unpacked trees are configured"
-
 build_lock
 "$CMAKE" --build "$BUILD" --target dist >/dev/null
 "$CMAKE" --build "$BUILD" --target package_source >/dev/null
@@ -40,7 +39,6 @@ git clone -q --no-hardlinks "$SRC" "$tmp/clone"
 	"$CMAKE" -D SRC="$tmp/clone" -D OUT="$tmp" -D SOURCE="$name" -P "$SRC/cmake/source-tarball.cmake")
 cmp "$tarball" "$tmp/$name.tar.gz" ||
 	fail "another clone under umask 077 and another time zone made another $name.tar.gz"
-
 ours=$(find "$dist" -type f ! -name "$name.tar.gz" -printf '%f\n' | sort)
 rebuilt() {
 	local made

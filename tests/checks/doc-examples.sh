@@ -39,7 +39,6 @@ for bound in 'low $1' 'high $(($2 - 1))'; do
 	printf '#!/bin/sh\necho "random %s"\n' "${bound#* }" >"$tmp/${bound%% *}/randrange"
 	chmod +x "$tmp/${bound%% *}/randrange"
 done
-
 picks=0
 for pick in "$(sed -n '/^# a random line of a file/,/^$/p' <<<"$readme")" "${blocks[@]}"; do
 	[[ $pick == *words.txt* ]] || continue

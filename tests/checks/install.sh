@@ -26,7 +26,6 @@ xargs -rd '\n' rm -f -- <"$tmp/b/install_manifest.txt"
 (cd "$prefix/share" && rmdir --ignore-fail-on-non-empty doc/randrange doc man/man1)
 after=$(find "$prefix" | sort)
 [[ $after == "$before" ]] || fail "uninstalling left $(comm -13 <(echo "$before") <(echo "$after"))"
-
 fresh=$tmp/fresh/prefix
 (umask 077 && "$CMAKE" --install "$tmp/b" --prefix "$fresh" >/dev/null)
 modes=$(find "$tmp/fresh" -printf '%y %m %P\n' | grep -Ev '^d 755 |^f 644 |^f 755 ') || true

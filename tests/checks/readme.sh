@@ -15,7 +15,6 @@ rows=$( (awk '!/^#/ && ($2 == "build" || $2 == "tests") { print $1 }' "$SRC/.ci/
 	echo git ca-certificates) | words)
 [[ -n $said && $said == "$rows" ]] ||
 	fail "the README's apt line installs '$said', not .ci/packages' build and tests rows: $rows"
-
 numbers=$(bash "$SRC/.ci/debian" --list | awk '{ print $2 }' | sort -n)
 ! grep -qx '' <<<"$numbers" || fail "$distro does not number every release of the table"
 lists=$(tr '\n' ' ' <"$readme" | grep -oE 'Debian [0-9]+(, [0-9]+)*,? (or|and) [0-9]+') ||

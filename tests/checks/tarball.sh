@@ -21,7 +21,6 @@ done < <(grep -o '\](\([^)]*\))' "$readme" | sed 's/^](\(.*\))$/\1/' | grep -Ev 
 	fail "the tarball's README names a folder it lacks"
 ! grep -n common-licenses "$folder/copyright" ||
 	fail "the tarball's copyright file points to Debian's licence texts"
-
 install=$(awk '/^```/ { inside = !inside; next } inside && /install/' "$readme")
 # shellcheck disable=SC2016 # the backticks of Markdown
 remove=$(tr '\n' ' ' <"$readme" | grep -o '`sudo rm [^`]*`' | tr -d '`')
