@@ -4,10 +4,6 @@
 # Checks the .deb: its files, fields, description, copyright, program and lintian.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-# shellcheck source=copyright.sh
-source "$(dirname "$0")/copyright.sh"
-# shellcheck source=claims.sh
-source "$(dirname "$0")/claims.sh"
 need dpkg-deb:dpkg lintian readelf:binutils
 deb=$(package DEB "$tmp")
 [[ -f $deb ]] || fail "cpack named no .deb"

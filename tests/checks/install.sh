@@ -4,8 +4,6 @@
 # Checks install and uninstall under a prefix, as BUILDING.md says, and under umask 077.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-# shellcheck source=copyright.sh
-source "$(dirname "$0")/copyright.sh"
 need readelf:binutils
 prefix=$tmp/prefix
 # The folders that a Debian system has in /usr/local before anything is installed there.

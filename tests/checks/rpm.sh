@@ -4,8 +4,6 @@
 # Checks the RPM: licence, description, files, changelog, dependencies, and rpmlint.
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
-# shellcheck source=claims.sh
-source "$(dirname "$0")/claims.sh"
 need rpm rpmlint rpm2cpio cpio
 rpm=$(package RPM "$tmp")
 [[ -f $rpm ]] || fail "cpack named no RPM"
