@@ -1,10 +1,8 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks that the benchmark measures every row, fails a slow and heavy program on every target
 # under --check, and refuses one that does not run.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 [[ -x $BUILD/bench/bench_spawn ]] ||
 	lacking+=("the benchmark's programs (RANDRANGE_BENCH is off, or configure said why not)")
 need python3 valgrind
@@ -17,9 +15,9 @@ for row in 'exit floor' 'hardened floor' 'randrange 10 20'; do
 		fail "no wall time with an interval for $row"
 done
 # Right lines, but through a shell and a sleep: far too slow and far too many instructions.
-printf '#!/bin/sh\nsleep 0.02\necho "random 15"\n' >"$tmp/slow"
-chmod +x "$tmp/slow"
-if said=$(run "$tmp/slow" --check); then
+printf '#!/bin/sh\nsleep 0.02\necho "random 15"\n' >"$TMPDIR/slow"
+chmod +x "$TMPDIR/slow"
+if said=$(run "$TMPDIR/slow" --check); then
 	fail "bench --check passed a program that misses its targets: $said"
 fi
 targets=$(grep -E '^- .*: (met|MISSED|UNDECIDED)$' <<<"$said") ||

@@ -1,23 +1,22 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks the .deb: its files, fields, description, copyright, program and lintian.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 need dpkg-deb:dpkg lintian readelf:binutils
-deb=$(package DEB "$tmp")
+deb=$(package DEB "$TMPDIR")
 [[ -f $deb ]] || fail "cpack named no .deb"
-dpkg-deb -x "$deb" "$tmp/deb"
-"$CMAKE" --install "$BUILD" --prefix "$tmp/usr" >/dev/null
-installed=$(cd "$tmp" && find usr -type f | sort)
-shipped=$(cd "$tmp/deb" && find usr -type f ! -path 'usr/share/lintian/*' | sed 's/\.gz$//' | sort)
+dpkg-deb -x "$deb" "$TMPDIR/deb"
+"$CMAKE" --install "$BUILD" --prefix "$TMPDIR/usr" >/dev/null
+installed=$(cd "$TMPDIR" && find usr -type f | sort)
+shipped=$(cd "$TMPDIR/deb" && find usr -type f ! -path 'usr/share/lintian/*' | sed 's/\.gz$//' |
+	sort)
 [[ $shipped == "$installed" ]] ||
 	fail "$deb does not ship what the install lays out:" \
 		"$(diff <(echo "$installed") <(echo "$shipped"))"
-copyright=$tmp/deb/usr/share/doc/randrange/copyright
+copyright=$TMPDIR/deb/usr/share/doc/randrange/copyright
 format=https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 grep -qx "Format: $format" "$copyright" || fail "the copyright file is not machine-readable"
-copyright_names "$tmp/deb"
+copyright_names "$TMPDIR/deb"
 grep -q "/usr/share/common-licenses/GPL-3'" "$copyright" ||
 	fail "the .deb's copyright file does not point to the GPL's text"
 claims_hold "$(dpkg-deb -f "$deb" Description)"
@@ -29,7 +28,8 @@ if [[ $LINKED != dynamic ]]; then
 	[[ $LIBC != glibc || $built_using == "$static_using" ]] ||
 		fail "$deb: Built-Using is '$built_using'"
 	[[ $LIBC == glibc || -z $built_using ]] || fail "$deb: Built-Using '$built_using' for $LIBC"
-	bash "$(dirname "$0")/elf.sh" "$tmp/deb/usr/bin/randrange" static
+	bash "$(dirname "$0")/lib.sh" elf.sh "$TMPDIR/deb/usr/bin/randrange" static
 fi
-[[ $("$tmp/deb/usr/bin/randrange" 0 1) == "random 0" ]] || fail "the packaged program does not run"
+[[ $("$TMPDIR/deb/usr/bin/randrange" 0 1) == "random 0" ]] ||
+	fail "the packaged program does not run"
 bash "$(dirname "$0")/package-lint.sh" "$deb" || fail "lintian finds the above in $deb"

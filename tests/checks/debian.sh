@@ -1,9 +1,7 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks that .ci/debian offers the table's Debian releases, numbered, and refuses another.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 distro=/usr/share/distro-info/debian.csv
 [[ -f $distro ]] || lacking+=("$distro (Debian package distro-info-data)")
 need awk

@@ -1,10 +1,8 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks the source tarball: the committed tree with a distribution's modes, the same bytes from
 # another clone; unpacked alone it builds, passes and makes this build's files byte for byte.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 need_checkout
 need git tar dpkg-deb:dpkg rpm
 [[ $(git -C "$SRC" status --porcelain --untracked-files=no) == "" ]] ||
@@ -16,7 +14,7 @@ build_lock
 "$CMAKE" --build "$BUILD" --target dist >/dev/null
 "$CMAKE" --build "$BUILD" --target package_source >/dev/null
 name=randrange-$VERSION
-dist=$tmp/dist
+dist=$TMPDIR/dist
 cp -r "$BUILD/dist" "$dist"
 cmp "$dist/$name.tar.gz" "$BUILD/$name.tar.gz" ||
 	fail "package_source made another $name.tar.gz than dist"
@@ -26,18 +24,20 @@ listed=$(tar -tzf "$tarball" | sed -n "s|^$name/||p" | grep -v '/$\|^$' | sort)
 committed=$(git -C "$SRC" ls-tree -r --name-only HEAD | sort)
 [[ $listed == "$committed" ]] ||
 	fail "$name.tar.gz is not the committed tree: $(diff <(echo "$committed") <(echo "$listed"))"
-mkdir "$tmp/modes"
-tar -xpzf "$tarball" -C "$tmp/modes"
-modes=$(find "$tmp/modes/$name" -mindepth 1 -printf '%y %m %P\n' | while read -r type mode path; do
+mkdir "$TMPDIR/modes"
+tar -xpzf "$tarball" -C "$TMPDIR/modes"
+tree=$TMPDIR/modes/$name
+modes=$(find "$tree" -mindepth 1 -printf '%y %m %P\n' | while read -r type mode path; do
 	want=644
-	[[ $type == d || $(head -c 2 "$tmp/modes/$name/$path") == '#!' ]] && want=755
+	[[ $type == d || $(head -c 2 "$tree/$path") == '#!' ]] && want=755
 	[[ $mode == "$want" ]] || echo "$path: $mode, not $want"
 done)
 [[ -z $modes ]] || fail "$name.tar.gz has modes a distribution does not expect: $modes"
-git clone -q --no-hardlinks "$SRC" "$tmp/clone"
+git clone -q --no-hardlinks "$SRC" "$TMPDIR/clone"
 (umask 077 && TZ=Pacific/Kiritimati \
-	"$CMAKE" -D SRC="$tmp/clone" -D OUT="$tmp" -D SOURCE="$name" -P "$SRC/cmake/source-tarball.cmake")
-cmp "$tarball" "$tmp/$name.tar.gz" ||
+	"$CMAKE" -D SRC="$TMPDIR/clone" -D OUT="$TMPDIR" -D SOURCE="$name" \
+		-P "$SRC/cmake/source-tarball.cmake")
+cmp "$tarball" "$TMPDIR/$name.tar.gz" ||
 	fail "another clone under umask 077 and another time zone made another $name.tar.gz"
 ours=$(find "$dist" -type f ! -name "$name.tar.gz" -printf '%f\n' | sort)
 rebuilt() {
@@ -48,6 +48,6 @@ rebuilt() {
 	[[ $(sort <<<"$made") == "$ours" ]] ||
 		fail "the source tarball in $1 made $made, not this build's $ours"
 }
-rebuilt "$tmp/a" 022 UTC suite
-rebuilt "$tmp/deeper/b" 077 Pacific/Kiritimati
+rebuilt "$TMPDIR/a" 022 UTC suite
+rebuilt "$TMPDIR/deeper/b" 077 Pacific/Kiritimati
 sha256sum "$dist"/*

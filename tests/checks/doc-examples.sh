@@ -1,10 +1,8 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Runs the examples of the README and the manual: no pipe loses randrange's status, xargs goes on
 # past a bad pair, a random line takes a last line without newline, the others print their promise.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 readme=$(awk '/^```/ { inside = !inside; next } inside' "$SRC/README.md")
 intros=() blocks=()
 while IFS=$'\x1f' read -r -d $'\x1e' intro block; do
@@ -24,27 +22,27 @@ xargs_examples=$(grep -E '\| *xargs .*randrange' <<<"$examples") ||
 	fail "found no example with xargs"
 while read -r example; do
 	status=0
-	out=$(cd "$tmp" && PATH=$(dirname "$BIN"):$PATH bash -c "$example" 2>"$tmp/err") || status=$?
+	out=$(cd "$TMPDIR" && PATH=$(dirname "$BIN"):$PATH bash -c "$example" 2>"$TMPDIR/err") || status=$?
 	[[ $status == 123 && $out =~ $two_lines ]] ||
-		fail "'$example' printed '$out' with status $status: $(cat "$tmp/err")"
-	grep -q '^usage: randrange ' "$tmp/err" ||
-		fail "'$example' printed no usage line: $(cat "$tmp/err")"
+		fail "'$example' printed '$out' with status $status: $(cat "$TMPDIR/err")"
+	grep -q '^usage: randrange ' "$TMPDIR/err" ||
+		fail "'$example' printed no usage line: $(cat "$TMPDIR/err")"
 done <<<"$xargs_examples"
 echo "$(wc -l <<<"$xargs_examples") xargs examples go on past a bad pair"
 
 # Stand-ins for randrange in folders low and high, drawing the lowest and the highest value.
 # shellcheck disable=SC2016 # the stand-ins' own $1 and $2
 for bound in 'low $1' 'high $(($2 - 1))'; do
-	mkdir "$tmp/${bound%% *}"
-	printf '#!/bin/sh\necho "random %s"\n' "${bound#* }" >"$tmp/${bound%% *}/randrange"
-	chmod +x "$tmp/${bound%% *}/randrange"
+	mkdir "$TMPDIR/${bound%% *}"
+	printf '#!/bin/sh\necho "random %s"\n' "${bound#* }" >"$TMPDIR/${bound%% *}/randrange"
+	chmod +x "$TMPDIR/${bound%% *}/randrange"
 done
 picks=0
 for pick in "$(sed -n '/^# a random line of a file/,/^$/p' <<<"$readme")" "${blocks[@]}"; do
 	[[ $pick == *words.txt* ]] || continue
 	for case in $'first\nlast:last' 'only:only' ':words.txt is empty'; do
-		printf '%b' "${case%%:*}" >"$tmp/words.txt"
-		out=$(cd "$tmp" && PATH=$tmp/high:$PATH bash -c "$pick" 2>&1) || true
+		printf '%b' "${case%%:*}" >"$TMPDIR/words.txt"
+		out=$(cd "$TMPDIR" && PATH=$TMPDIR/high:$PATH bash -c "$pick" 2>&1) || true
 		[[ $out == "${case#*:}" ]] ||
 			fail "the random line of '${case%%:*}' is '$out', not '${case#*:}', by: $pick"
 	done
@@ -65,8 +63,8 @@ for i in "${!blocks[@]}"; do
 	read -r first last want <<<"${promised[$intro]}"
 	script=$(sed -n 's/^\$ //p' <<<"$block") shown=$(grep -v '^\$ ' <<<"$block" || true)
 	[[ -n $script ]] || script=$block shown=""
-	for case in "$(dirname "$BIN"):$want" "$tmp/low:^$first\$" "$tmp/high:^$last\$"; do
-		out=$(cd "$tmp" && PATH=${case%%:*}:$PATH bash -c "$script" 2>&1) || true
+	for case in "$(dirname "$BIN"):$want" "$TMPDIR/low:^$first\$" "$TMPDIR/high:^$last\$"; do
+		out=$(cd "$TMPDIR" && PATH=${case%%:*}:$PATH bash -c "$script" 2>&1) || true
 		[[ $out =~ ${case#*:} ]] ||
 			fail "the manual's example after '$intro' printed '$out', not ${case#*:}, with ${case%%:*}"
 	done

@@ -1,9 +1,7 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks that binary $1 is a PIE, full RELRO, with no executable stack; with $2 static, static.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 need readelf:binutils
 bin=$1
 header=$(readelf -hW "$bin") segments=$(readelf -lW "$bin") dynamic=$(readelf -dW "$bin")

@@ -1,12 +1,14 @@
 # shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Sourced by every check, with the environment tests/checks/CMakeLists.txt gives it.
+# Runs a check: bash lib.sh CHECK.sh ARGS..., with the environment tests/checks/CMakeLists.txt
+# gives it and the helpers below.
 set -euo pipefail
 export LC_ALL=C
 : "${SRC:?}" "${BUILD:?}" "${LINKED:?}" "${LIBC:?}" "${VERSION:?}"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+TMPDIR=$(mktemp -d)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 lacking=()
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Skips, saying why also in the file CTest prints after the tests; fails in CI, which has all.
@@ -95,3 +97,7 @@ claims_hold() {
 	done
 	((cases > 0)) || fail "the text names no case of randrange"
 }
+script=$1
+shift
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/$script"

@@ -1,11 +1,9 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Builds the lint target named as the check, which runs TOOL (Debian's package of its name).
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 need "$1"
 build_lock
 "$CMAKE" --build "$BUILD" --parallel "$(nproc)" >/dev/null
 build_done
-exec "$CMAKE" --build "$BUILD" --target "$CHECK" --parallel "$(nproc)"
+"$CMAKE" --build "$BUILD" --target "$CHECK" --parallel "$(nproc)"

@@ -1,9 +1,7 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks that the manual's DIAGNOSTICS hold the usage line and each message the program prints.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 diagnostics=$(sed -n '/^\.Sh DIAGNOSTICS/,/^\.Sh /p' "$SRC/doc/randrange.1")
 messages=$(sed -n 's/.*"%s: \([^%"]*\): %s\\n".*/\1/p' "$SRC/src/randrange.cpp")
 [[ -n $messages ]] || fail "found no message in src/randrange.cpp"

@@ -1,9 +1,7 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks the manual page with mandoc's linter.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 need mandoc
 lint=$(mandoc -Tlint -Wwarning "$SRC/doc/randrange.1" 2>&1) || true
 [[ -z $lint ]] || fail "mandoc: $lint"

@@ -1,20 +1,18 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks a build whose compiler's own C library is musl: musl, its licence, no glibc fortifying.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 need g++ musl-gcc:musl-tools
-printf '#!/bin/sh\nREALGCC=g++ exec musl-gcc "$@"\n' >"$tmp/musl-g++"
-chmod +x "$tmp/musl-g++"
+printf '#!/bin/sh\nREALGCC=g++ exec musl-gcc "$@"\n' >"$TMPDIR/musl-g++"
+chmod +x "$TMPDIR/musl-g++"
 # Without a packager's flags, which may fortify themselves: the claim is what the build adds.
-CXXFLAGS='' CXX=$tmp/musl-g++ "$CMAKE" -S "$SRC" -B "$tmp/b" -DRANDRANGE_MUSL=OFF \
+CXXFLAGS='' CXX=$TMPDIR/musl-g++ "$CMAKE" -S "$SRC" -B "$TMPDIR/b" -DRANDRANGE_MUSL=OFF \
 	-DBUILD_TESTING=OFF \
 	-DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-grep -qx 'RANDRANGE_LIBC:INTERNAL=musl' "$tmp/b/CMakeCache.txt" ||
+grep -qx 'RANDRANGE_LIBC:INTERNAL=musl' "$TMPDIR/b/CMakeCache.txt" ||
 	fail "a musl system's C library is not called musl"
-grep -q 'linked statically against musl' "$tmp/b/copyright" ||
+grep -q 'linked statically against musl' "$TMPDIR/b/copyright" ||
 	fail "the copyright file does not name musl"
-! grep -q 'GNU C Library' "$tmp/b/copyright" || fail "the copyright file names the GNU C Library"
-! grep -q '_FORTIFY_SOURCE' "$tmp/b/compile_commands.json" ||
+! grep -q 'GNU C Library' "$TMPDIR/b/copyright" || fail "the copyright file names the GNU C Library"
+! grep -q '_FORTIFY_SOURCE' "$TMPDIR/b/compile_commands.json" ||
 	fail "glibc's fortification asked of musl"

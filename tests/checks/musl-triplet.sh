@@ -1,9 +1,7 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks how configure finds musl through the table from the triplet the compiler names, or none.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 # shellcheck source=cmake/architectures.sh
 source "$SRC/cmake/architectures.sh"
 need g++ dpkg
@@ -16,26 +14,27 @@ musl=/usr/include/$musldir/stdio.h
 answering() {
 	# shellcheck disable=SC2016 # $a and $@ are the wrapper's own
 	printf '#!/bin/sh\nfor a; do [ "$a" = -print-multiarch ] && { echo %s; exit 0; }; done\n%s\n' \
-		"$1" 'exec g++ "$@"' >"$tmp/c++"
-	chmod +x "$tmp/c++"
-	CXX=$tmp/c++ "$CMAKE" -S "$SRC" -B "$2" -DBUILD_TESTING=OFF
+		"$1" 'exec g++ "$@"' >"$TMPDIR/c++"
+	chmod +x "$TMPDIR/c++"
+	CXX=$TMPDIR/c++ "$CMAKE" -S "$SRC" -B "$2" -DBUILD_TESTING=OFF
 }
-answering '' "$tmp/silent" >/dev/null
-grep -qx 'RANDRANGE_LINKED:INTERNAL=musl' "$tmp/silent/CMakeCache.txt" ||
+answering '' "$TMPDIR/silent" >/dev/null
+grep -qx 'RANDRANGE_LINKED:INTERNAL=musl' "$TMPDIR/silent/CMakeCache.txt" ||
 	fail "no triplet from the compiler: musl not found"
 for case in \
 	"x86_64-w64-mingw32:the compiler names no Linux multiarch triplet ('x86_64-w64-mingw32')" \
 	"sparc64-linux-gnu:cmake/architectures.txt has no architecture 'sparc64-linux-gnu'"; do
-	said=$(answering "${case%%:*}" "$tmp/${case%%:*}")
+	said=$(answering "${case%%:*}" "$TMPDIR/${case%%:*}")
 	[[ $said == *"randrange: ${case#*:}"* ]] ||
 		fail "configure with ${case%%:*} did not say '${case#*:}': $said"
-	grep -qx 'RANDRANGE_LINKED:INTERNAL=static' "$tmp/${case%%:*}/CMakeCache.txt" ||
+	grep -qx 'RANDRANGE_LINKED:INTERNAL=static' "$TMPDIR/${case%%:*}/CMakeCache.txt" ||
 		fail "${case%%:*}: not a static-pie of the system's C library"
-	! grep -q '^RANDRANGE_MUSL_INCLUDE:PATH=/' "$tmp/${case%%:*}/CMakeCache.txt" ||
+	! grep -q '^RANDRANGE_MUSL_INCLUDE:PATH=/' "$TMPDIR/${case%%:*}/CMakeCache.txt" ||
 		fail "${case%%:*}: musl's headers cached"
 done
 # i386's musl is in i386-linux-musl, where only the table's row leads.
-said=$(answering i386-linux-gnu "$tmp/i386") || true
+said=$(answering i386-linux-gnu "$TMPDIR/i386") || true
 [[ $said == *"not found in /usr/include/i386-linux-musl "* ]] ||
-	grep -qx 'RANDRANGE_MUSL_INCLUDE:PATH=/usr/include/i386-linux-musl' "$tmp/i386/CMakeCache.txt" ||
+	grep -qx 'RANDRANGE_MUSL_INCLUDE:PATH=/usr/include/i386-linux-musl' \
+		"$TMPDIR/i386/CMakeCache.txt" ||
 	fail "a compiler of i386-linux-gnu did not look for musl in /usr/include/i386-linux-musl: $said"

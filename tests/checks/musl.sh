@@ -1,9 +1,7 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks that the build linked musl, as it does wherever musl is installed for its target.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 [[ $LINKED == musl ]] ||
 	skip "this build is linked '$LINKED': configure found no musl for its target" \
 		"(Debian package musl-dev)"

@@ -1,12 +1,10 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks that a packager's hardening flags are kept, and none of the build's own lower them.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
-CXXFLAGS="-O2 -D_FORTIFY_SOURCE=3 -fstack-protector-all" "$CMAKE" -S "$SRC" -B "$tmp/b" \
+CXXFLAGS="-O2 -D_FORTIFY_SOURCE=3 -fstack-protector-all" "$CMAKE" -S "$SRC" -B "$TMPDIR/b" \
 	-DRANDRANGE_STATIC=OFF -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-compile=$(grep -o '"command": "[^"]*randrange\.cpp[^"]*"' "$tmp/b/compile_commands.json")
+compile=$(grep -o '"command": "[^"]*randrange\.cpp[^"]*"' "$TMPDIR/b/compile_commands.json")
 for flag in -D_FORTIFY_SOURCE=3 -fstack-protector-all; do
 	[[ " $compile " == *" $flag "* ]] || fail "the packager's $flag is gone: $compile"
 done

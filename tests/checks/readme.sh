@@ -1,10 +1,8 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks the README's lines a user copies as they stand: its apt line is .ci/packages' build and
 # tests rows (and git, ca-certificates), its Debian releases the table's; and it names no version.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 distro=/usr/share/distro-info/debian.csv
 [[ -f $distro ]] || lacking+=("$distro (Debian package distro-info-data)")
 need awk

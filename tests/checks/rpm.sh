@@ -1,11 +1,9 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks the RPM: licence, description, files, changelog, dependencies, and rpmlint.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 need rpm rpmlint rpm2cpio cpio
-rpm=$(package RPM "$tmp")
+rpm=$(package RPM "$TMPDIR")
 [[ -f $rpm ]] || fail "cpack named no RPM"
 info=$(rpm -qip "$rpm")
 licence="MIT AND GPL-3.0-or-later WITH GCC-exception-3.1"
@@ -13,8 +11,8 @@ licence="MIT AND GPL-3.0-or-later WITH GCC-exception-3.1"
 [[ $(rpm -qp --qf '%{LICENSE}' "$rpm") == "$licence" ]] ||
 	fail "$rpm's licence is '$(rpm -qp --qf '%{LICENSE}' "$rpm")', not '$licence'"
 claims_hold "$(rpm -qp --qf '%{DESCRIPTION}' "$rpm")"
-(cd "$tmp" && rpm2cpio "$rpm" | cpio -idm --quiet)
-copyright=$tmp/usr/share/doc/randrange/copyright
+(cd "$TMPDIR" && rpm2cpio "$rpm" | cpio -idm --quiet)
+copyright=$TMPDIR/usr/share/doc/randrange/copyright
 ! grep -n 'common-licenses' "$copyright" ||
 	fail "the RPM's copyright file points to Debian's licence texts"
 for text in "GNU GENERAL PUBLIC LICENSE" "Version 3, 29 June 2007" \

@@ -1,9 +1,7 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks that main calls __stack_chk_fail in object $2, in program $1, and once $1 is stripped.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 bin=$1 obj=$2
 : "${OBJDUMP:?}" "${OBJCOPY:?}" "${STRIP:?}"
 need readelf:binutils
@@ -26,9 +24,10 @@ if [[ $linked != *'<__stack_chk_fail'[@\>]* ]]; then
 	[[ -n $(size "$bin") && $(size "$obj") == "$(size "$bin")" ]] ||
 		fail "main in $bin is not the compiled main of $obj, and calls no __stack_chk_fail by name"
 fi
-"$STRIP" -o "$tmp/stripped" "$bin"
-for f in "$bin" "$tmp/stripped"; do
-	"$OBJCOPY" -O binary --only-section=.text "$f" "$tmp/$(basename "$f").text"
+"$STRIP" -o "$TMPDIR/stripped" "$bin"
+for f in "$bin" "$TMPDIR/stripped"; do
+	"$OBJCOPY" -O binary --only-section=.text "$f" "$TMPDIR/$(basename "$f").text"
 done
-cmp "$tmp/$(basename "$bin").text" "$tmp/stripped.text" || fail "stripping $bin changed its code"
+cmp "$TMPDIR/$(basename "$bin").text" "$TMPDIR/stripped.text" ||
+	fail "stripping $bin changed its code"
 echo "main calls __stack_chk_fail, in $bin stripped too"

@@ -1,16 +1,14 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks the release tarball as its user has it: README links, install and removal commands.
-# shellcheck source-path=SCRIPTDIR source=lib.sh
-source "$(dirname "$0")/lib.sh"
 need tar rpmbuild:rpm dpkg-deb:dpkg
 build_lock
 "$CMAKE" --build "$BUILD" --target dist >/dev/null
 tarball=$(echo "$BUILD"/dist/randrange-"$VERSION"-*.tar.gz)
 [[ -f $tarball ]] || fail "the dist target made no tarball: $(ls "$BUILD/dist")"
-tar -xzf "$tarball" -C "$tmp"
-folder=$tmp/$(basename "$tarball" .tar.gz)
+tar -xzf "$tarball" -C "$TMPDIR"
+folder=$TMPDIR/$(basename "$tarball" .tar.gz)
 readme=$folder/README.md
 [[ -f $readme ]] || fail "no README.md in $tarball"
 ! grep -n -e '<!--' -e '-->' "$readme" || fail "the tarball's README keeps the clone's markers"
@@ -27,7 +25,7 @@ remove=$(tr '\n' ' ' <"$readme" | grep -o '`sudo rm [^`]*`' | tr -d '`')
 [[ -n $install && -n $remove ]] ||
 	fail "the tarball's README gives no install or no removal command"
 # The folders that a Debian system has in /usr/local before anything is installed there.
-prefix=$tmp/prefix
+prefix=$TMPDIR/prefix
 mkdir -p "$prefix/bin" "$prefix/share/man"
 before=$(find "$prefix" | sort)
 as_root() { (cd "$folder" && bash -c "${1//\/usr\/local/$prefix}") ||
