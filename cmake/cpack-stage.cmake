@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Run by cpack on its staging tree, before each package: packages carry the date of their
-# release; Debian ships manual pages and changelogs gzipped, points to
-# /usr/share/common-licenses, and has a static binary's lintian override.
+# Run by cpack on its staging tree, before each package, which carries the date of its release.
+# Debian ships manual pages and changelogs gzipped, points to /usr/share/common-licenses, and
+# has a static binary's lintian override.
 set(ENV{LC_ALL} C)
 include("${CPACK_RANDRANGE_SOURCE_DIR}/cmake/source-date.cmake")
 file(GLOB_RECURSE files "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")

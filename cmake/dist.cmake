@@ -26,6 +26,7 @@ foreach(generator IN LISTS generators)
   endif()
   file(COPY ${packages} DESTINATION "${out}")
 endforeach()
+# The tarball takes its files from an install, stripped as the packages' are.
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${work}/prefix" --strip
   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 set(folder "${work}/tar/${NAME}")
