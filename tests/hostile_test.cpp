@@ -94,8 +94,8 @@ std::string shown(const std::string &s)
 
 TEST(Hostile, GeneratedArgumentPairs)
 {
-	const uint64_t seed = 20261208;
-	std::mt19937_64 rng(seed);
+	const uint64_t rng_seed = 20261208;
+	std::mt19937_64 rng(rng_seed);
 	int accepted = 0;
 	const int cases = RANDRANGE_TEST_PAIRS;
 	for (int i = 0; i < cases; i++) {
@@ -110,7 +110,7 @@ TEST(Hostile, GeneratedArgumentPairs)
 		const Result want = ok
 		    ? Result{line(t, static_cast<int>(*b.value), static_cast<int>(*e.value)), "", 0}
 		    : usage("randrange");
-		ASSERT_EQ(r, want) << "seed " << seed << ", case " << i << ": " << shown(b.text)
+		ASSERT_EQ(r, want) << "seed " << rng_seed << ", case " << i << ": " << shown(b.text)
 		                   << ' ' << shown(e.text);
 		accepted += ok;
 	}
