@@ -5,7 +5,7 @@
 #   bash architectures.sh COLUMN VALUE
 # which prints the first row whose COLUMN is VALUE as COLUMN=FIELD lines, or fails.
 arch_table=$(dirname "${BASH_SOURCE[0]}")/architectures.txt
-arch_columns=(arch gnu multiarch musl musldir rpm emulator releases elf kernel console qemu)
+arch_columns=(arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu)
 # Sets the fields of the first row whose column $1 is $2, each a variable named as its column,
 # machine an array of the rest of its words. Fields are separated by any white space.
 arch_find() {
@@ -13,7 +13,7 @@ arch_find() {
 	[[ " ${arch_columns[*]} " == *" $1 "* ]] ||
 		{ echo "architectures.sh: no column '$1'" >&2; return 2; }
 	# shellcheck disable=SC2034 # the fields are for the caller; arch_columns names them in order
-	while read -r arch gnu multiarch musl musldir rpm emulator releases elf kernel console qemu \
+	while read -r arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu \
 		rest; do
 		[[ -n $arch && $arch != '#'* && ${!1} == "$2" ]] || continue
 		read -ra machine <<<"$rest"
