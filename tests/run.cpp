@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The randrange developers
 // SPDX-License-Identifier: MIT
 #include "run.hpp"
-#include "emulator.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -107,10 +106,14 @@ Result run(const Invocation &inv)
 	if (!inv.clock.empty()) {
 		check(inv.clock.size() == 2 && !inv.argv.empty(),
 		      "a clock takes a mode and a value");
+		// The clock is built for the target too: it runs where the program runs.
+		std::vector<std::string> clock{RANDRANGE_CLOCK, inv.clock[0], inv.clock[1]};
 		if (emu.empty())
 			args[0] = inv.path;
-		args.insert(args.begin(), {RANDRANGE_CLOCK, inv.clock[0], inv.clock[1]});
-		file = RANDRANGE_CLOCK;
+		else
+			clock.insert(clock.begin(), emu.begin(), emu.end());
+		args.insert(args.begin(), clock.begin(), clock.end());
+		file = clock[0];
 	}
 	std::vector<std::string> vars;
 	if (inv.env)
