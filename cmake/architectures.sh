@@ -25,13 +25,13 @@ arch_find() {
 arch_row() {
 	arch_find arch "$1"
 }
-# Prints the architectures of Debian release $1, a codename, in the table's order.
+# Prints the architectures of Debian release $1, a codename (or, given "", all), in the table's order.
 arch_names() {
 	local name
 	# shellcheck disable=SC2154 # arch_find sets releases
 	while read -r name _; do
-		[[ -n $name && $name != '#'* ]] && arch_row "$name" && [[ ,$releases, == *,"$1",* ]] &&
-			echo "$name"
+		[[ -n $name && $name != '#'* ]] && arch_row "$name" &&
+			[[ ,$releases, == *,"${1:-$releases}",* ]] && echo "$name"
 	done <"$arch_table"
 	return 0
 }
