@@ -12,22 +12,28 @@ string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 
 # The copyright file covers the GCC runtime and C library code the program carries: copyright
 # with every licence text; copyright.debian, for the .deb, points to /usr/share/common-licenses.
-set(static_libc "")
-if(NOT randrange_linked STREQUAL "dynamic")
-  set(static_libc "${randrange_libc}")
-endif()
 set(statically "\n .\n It is linked statically against")
-if(static_libc STREQUAL "musl")
+if(randrange_linked STREQUAL "dynamic")
+  # The system's C library is its own package, with its own copyright file.
+elseif(randrange_libc STREQUAL "musl")
   set(libc_copyright "           2005-2020 Rich Felker and other contributors (musl)\n")
   set(libc_comment "${statically} musl, the C library, which is under the\n Expat licence too.")
-elseif(static_libc STREQUAL "glibc")
+elseif(randrange_libc STREQUAL "glibc")
   set(libc_copyright "           1991-2022 Free Software Foundation, Inc. (the GNU C Library)\n")
   set(libc_license " and LGPL-2.1+")
   set(libc_spdx " AND LGPL-2.1-or-later")
   set(libc_comment "${statically} the GNU C Library.")
-elseif(static_libc)
-  set(libc_comment
-    "${statically} the system's C library, under that library's\n own licence.")
+  set(libc_license_template "
+License: LGPL-2.1+
+ The GNU C Library is free software; you can redistribute it and/or modify it
+ under the terms of the GNU Lesser General Public License as published by the
+ Free Software Foundation; either version 2.1 of the License, or (at your
+ option) any later version.
+ .
+@lgpl_text@
+")
+else()
+  set(libc_comment "${statically} the system's C library, under that library's\n own licence.")
 endif()
 
 # Sets var to file's text as a License paragraph's body: lines indented, an empty one a dot.
@@ -54,18 +60,7 @@ foreach(variant IN ITEMS standalone debian)
     set(lgpl_text " The GNU Lesser General Public License, version 2.1:\n .\n${lgpl_text}")
     set(out copyright)
   endif()
-  set(libc_license_text "")
-  if(static_libc STREQUAL "glibc")
-    set(libc_license_text "
-License: LGPL-2.1+
- The GNU C Library is free software; you can redistribute it and/or modify it
- under the terms of the GNU Lesser General Public License as published by the
- Free Software Foundation; either version 2.1 of the License, or (at your
- option) any later version.
- .
-${lgpl_text}
-")
-  endif()
+  string(CONFIGURE "${libc_license_template}" libc_license_text @ONLY)
   configure_file(doc/copyright.in ${out} @ONLY)
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS doc/licenses/GPL-3
