@@ -22,9 +22,7 @@ arch_find() {
 	done <"$arch_table"
 	return 1
 }
-arch_row() {
-	arch_find arch "$1"
-}
+arch_row() { arch_find arch "$1"; }
 # Prints the architectures of Debian release $1, a codename (or, given "", all), in the table's order.
 arch_names() {
 	local name
