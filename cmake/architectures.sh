@@ -7,13 +7,13 @@
 arch_table=$(dirname "${BASH_SOURCE[0]}")/architectures.txt
 arch_columns=(arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu)
 # Sets the fields of the first row whose column $1 is $2, each a variable named as its column,
-# machine an array of the rest of its words. Fields are separated by any white space.
+# machine an array of the rest of its words. read, without -r, joins a row's lines.
 arch_find() {
 	local rest
 	[[ " ${arch_columns[*]} " == *" $1 "* ]] ||
 		{ echo "architectures.sh: no column '$1'" >&2; return 2; }
-	# shellcheck disable=SC2034 # the fields are for the caller; arch_columns names them in order
-	while read -r arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu \
+	# shellcheck disable=SC2034,SC2162 # the fields are for the caller, in arch_columns' order
+	while read arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu \
 		rest; do
 		[[ -n $arch && $arch != '#'* && ${!1} == "$2" ]] || continue
 		read -ra machine <<<"$rest"
@@ -23,11 +23,11 @@ arch_find() {
 	return 1
 }
 arch_row() { arch_find arch "$1"; }
-# Prints the architectures of Debian release $1, a codename (or, given "", all), in the table's order.
+# Prints the architectures of Debian release $1, a codename (given "", all), in the table's order.
 arch_names() {
 	local name
-	# shellcheck disable=SC2154 # arch_find sets releases
-	while read -r name _; do
+	# shellcheck disable=SC2154,SC2162 # arch_find sets releases; read joins a row's lines
+	while read name _; do
 		[[ -n $name && $name != '#'* ]] && arch_row "$name" &&
 			[[ ,$releases, == *,"${1:-$releases}",* ]] && echo "$name"
 	done <"$arch_table"

@@ -6,8 +6,9 @@ distro=/usr/share/distro-info/debian.csv
 [[ -f $distro ]] || lacking+=("$distro (Debian package distro-info-data)")
 need awk
 debian=$SRC/.ci/debian
-# The table's releases column, read here by awk, not by the table's reader.
-expected=$(awk '/^# arch / { for (i = 2; i <= NF; i++) if ($i == "releases") c = i - 1 }
+# The table's releases column, read here by awk, not by the table's reader: a row's lines joined.
+expected=$(awk '/\\$/ { sub(/\\$/, " "); line = line $0; next } { $0 = line $0; line = "" }
+	/^# arch / { gsub(/#/, ""); for (i = 1; i <= NF; i++) if ($i == "releases") c = i; next }
 	!/^#/ && NF { n = split($c, r, ","); for (i = 1; i <= n; i++) print r[i] }' \
 	"$SRC/cmake/architectures.txt" | awk '!seen[$0]++')
 listed=$(bash "$debian" --list)
