@@ -75,13 +75,9 @@ endif()
 set(CPACK_RANDRANGE_BUILT_USING "")
 if(randrange_libc_archive)
   # dpkg knows a file only by its real path.
-  execute_process(COMMAND dpkg-query -S "${randrange_libc_archive}"
-    OUTPUT_VARIABLE owner OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  string(REGEX REPLACE ": /.*" "" owner "${owner}")
-  if(owner)
-    execute_process(COMMAND dpkg-query -W "-f=\${source:Package} (= \${source:Version})" ${owner}
-      OUTPUT_VARIABLE CPACK_RANDRANGE_BUILT_USING OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  endif()
+  execute_process(COMMAND dpkg-query -S "${randrange_libc_archive}" COMMAND sed "s/: .*//"
+    COMMAND xargs -r dpkg-query -W "-f=\${source:Package} (= \${source:Version})"
+    OUTPUT_VARIABLE CPACK_RANDRANGE_BUILT_USING OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 endif()
 
 # The folders install creates are readable by all whatever the umask (CMake's mkdir obeys it);
@@ -114,13 +110,11 @@ set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/deb-repack.cmake")
 
 # A target the table lacks gets an RPM named as CMake names its processor, and none in a release.
 set(rpm_arch "")
+set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
 if(target_found)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${target_arch})
   string(REGEX REPLACE "^-$" "" rpm_arch "${target_rpm}")
-endif()
-set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
-if(rpm_arch)
-  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpm_arch})
+  string(REGEX REPLACE "^-$" "${CMAKE_SYSTEM_PROCESSOR}" CPACK_RPM_PACKAGE_ARCHITECTURE ${target_rpm})
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
