@@ -14,14 +14,12 @@ expected=$(awk '/\\$/ { sub(/\\$/, " "); line = line $0; next } { $0 = line $0; 
 listed=$(bash "$debian" --list)
 [[ $(cut -d' ' -f1 <<<"$listed") == "$expected" ]] ||
 	fail "it offers other releases than the table's: $(diff <(echo "$expected") <(echo "$listed"))"
-while read -r codename number; do
-	grep -q "^$number,[^,]*,$codename," "$distro" || fail "it numbers $codename '$number'"
-done <<<"$listed"
 status=0
 said=$(bash "$debian" sid 2>&1) || status=$?
 [[ $status == 2 && $said == *"has no Debian release 'sid'"* ]] ||
 	fail "it took sid, status $status: $said"
 while read -r codename number; do
+	grep -q "^$number,[^,]*,$codename," "$distro" || fail "it numbers $codename '$number'"
 	[[ $said == *"$codename ($number)"* ]] ||
 		fail "refusing sid, it does not name $codename ($number): $said"
 done <<<"$listed"

@@ -46,14 +46,12 @@ package() {
 # copyright_names ROOT fails unless each Files pattern of ROOT's copyright file names a
 # file installed there.
 copyright_names() {
-	local pattern file found
+	local pattern files
+	files=$'\n'$(find "$1" -type f)$'\n'
 	while read -r pattern; do
-		found=""
-		while read -r file; do
-			# shellcheck disable=SC2053 # the pattern is a glob on purpose
-			[[ ${file#/} == $pattern ]] && found=1
-		done < <(find "$1" -type f)
-		[[ -n $found ]] || fail "the copyright file under $1 names $pattern, which is not there"
+		# shellcheck disable=SC2053 # the pattern is a glob on purpose
+		[[ $files == *$'\n'$pattern$'\n'* ]] ||
+			fail "the copyright file under $1 names $pattern, which is not there"
 	done < <(sed -n 's/^Files: \(.*\)$/\1/p' "$(find "$1" -path '*/doc/randrange/copyright')" |
 		grep -vx '\*')
 }
@@ -70,15 +68,12 @@ claims_hold() {
 		low='' end=''
 		[[ $rest =~ ^\ draws\ from\ ([0-9]+)\ to\ ([0-9]+) ]] &&
 			low=${BASH_REMATCH[1]} end=$((BASH_REMATCH[2] + 1))
-		tries=0
-		while :; do
-			second=$(date +%s)
-			status=0
+		for tries in {1..10}; do
+			second=$(date +%s) status=0
 			said=$("$BIN" "${argv[@]}" 2>/dev/null) || status=$?
-			[[ -n $low ]] || break
-			plain=$("$BIN" "$low" "$end" 2>/dev/null) || true
-			[[ $(date +%s) != "$second" ]] || break
-			((++tries < 10)) || fail "the second changed during each of 10 tries of 'randrange $args'"
+			[[ -z $low ]] || plain=$("$BIN" "$low" "$end" 2>/dev/null) || true
+			[[ -z $low || $(date +%s) == "$second" ]] && break
+			((tries < 10)) || fail "the second changed during each of 10 tries of 'randrange $args'"
 		done
 		if [[ -n $low ]]; then
 			[[ $status == 0 && $said == "$plain" && $said == random\ * ]] ||
