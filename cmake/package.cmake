@@ -108,13 +108,16 @@ set(CPACK_RANDRANGE_LINKED "${randrange_linked}")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-stage.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/deb-repack.cmake")
 
-# A target the table lacks gets an RPM named as CMake names its processor, and none in a release.
+# A target with no RPM architecture in the table (no row, or -) gets an RPM named as CMake names
+# its processor, and none in a release.
 set(rpm_arch "")
 set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
 if(target_found)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${target_arch})
   string(REGEX REPLACE "^-$" "" rpm_arch "${target_rpm}")
-  string(REGEX REPLACE "^-$" "${CMAKE_SYSTEM_PROCESSOR}" CPACK_RPM_PACKAGE_ARCHITECTURE ${target_rpm})
+endif()
+if(rpm_arch)
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpm_arch})
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
