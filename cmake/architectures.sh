@@ -13,11 +13,12 @@ arch_find() {
 	[[ " ${arch_columns[*]} " == *" $1 "* ]] ||
 		{ echo "architectures.sh: no column '$1'" >&2; return 2; }
 	# shellcheck disable=SC2034,SC2162 # the fields are for the caller, in arch_columns' order
-	while read arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu \
-		rest; do
+	while read arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console \
+		qemu rest; do
 		[[ -n $arch && $arch != '#'* && ${!1} == "$2" ]] || continue
 		read -ra machine <<<"$rest"
-		((${#machine[@]})) || { echo "architectures.txt: $arch's row lacks columns" >&2; return 2; }
+		((${#machine[@]})) ||
+			{ echo "architectures.txt: $arch's row lacks columns" >&2; return 2; }
 		return 0
 	done <"$arch_table"
 	return 1

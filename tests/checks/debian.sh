@@ -13,7 +13,8 @@ expected=$(awk '/\\$/ { sub(/\\$/, " "); line = line $0; next } { $0 = line $0; 
 	"$SRC/cmake/architectures.txt" | awk '!seen[$0]++')
 listed=$(bash "$debian" --list)
 [[ $(cut -d' ' -f1 <<<"$listed") == "$expected" ]] ||
-	fail "it offers other releases than the table's: $(diff <(echo "$expected") <(echo "$listed"))"
+	fail "it offers other releases than the table's:" \
+		"$(diff <(echo "$expected") <(echo "$listed"))"
 status=0
 said=$(bash "$debian" sid 2>&1) || status=$?
 [[ $status == 2 && $said == *"has no Debian release 'sid'"* ]] ||

@@ -8,8 +8,9 @@ need git tar dpkg-deb:dpkg rpm
 [[ $(git -C "$SRC" status --porcelain --untracked-files=no) == "" ]] ||
 	skip "$SRC has changes that are not committed, which the source tarball would not hold"
 preset=$(basename "$BUILD")
-[[ $BUILD -ef $SRC/build/$preset && $(cd "$SRC" && "$CMAKE" --list-presets) == *\"$preset\"* ]] ||
-	skip "$BUILD is not a configure preset's build, with which the unpacked trees are configured"
+presets=$(cd "$SRC" && "$CMAKE" --list-presets)
+[[ $BUILD -ef $SRC/build/$preset && $presets == *\"$preset\"* ]] ||
+	skip "$BUILD is no configure preset's build, with which the unpacked trees are configured"
 build_lock
 "$CMAKE" --build "$BUILD" --target dist >/dev/null
 "$CMAKE" --build "$BUILD" --target package_source >/dev/null
@@ -23,7 +24,8 @@ tarball=$dist/$name.tar.gz
 listed=$(tar -tzf "$tarball" | sed -n "s|^$name/||p" | grep -v '/$\|^$' | sort)
 committed=$(git -C "$SRC" ls-tree -r --name-only HEAD | sort)
 [[ $listed == "$committed" ]] ||
-	fail "$name.tar.gz is not the committed tree: $(diff <(echo "$committed") <(echo "$listed"))"
+	fail "$name.tar.gz is not the committed tree:" \
+		"$(diff <(echo "$committed") <(echo "$listed"))"
 mkdir "$TMPDIR/modes"
 tar -xpzf "$tarball" -C "$TMPDIR/modes"
 tree=$TMPDIR/modes/$name
@@ -44,7 +46,8 @@ rebuilt() {
 	local made
 	made=$(umask "$2" && export TZ=$3 &&
 		bash "$(dirname "$0")/rebuild.sh" "$tarball" "$1" "$preset" "$dist" "${4-}") ||
-		fail "the source tarball, built again in $1 under umask $2, did not make this build's files"
+		fail "the source tarball, built again in $1 under umask $2, did not make this" \
+			"build's files"
 	[[ $(sort <<<"$made") == "$ours" ]] ||
 		fail "the source tarball in $1 made $made, not this build's $ours"
 }

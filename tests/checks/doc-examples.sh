@@ -22,7 +22,8 @@ xargs_examples=$(grep -E '\| *xargs .*randrange' <<<"$examples") ||
 	fail "found no example with xargs"
 while read -r example; do
 	status=0
-	out=$(cd "$TMPDIR" && PATH=$(dirname "$BIN"):$PATH bash -c "$example" 2>"$TMPDIR/err") || status=$?
+	out=$(cd "$TMPDIR" && PATH=$(dirname "$BIN"):$PATH bash -c "$example" 2>"$TMPDIR/err") ||
+		status=$?
 	[[ $status == 123 && $out =~ $two_lines ]] ||
 		fail "'$example' printed '$out' with status $status: $(cat "$TMPDIR/err")"
 	grep -q '^usage: randrange ' "$TMPDIR/err" ||
@@ -44,7 +45,8 @@ for pick in "$(sed -n '/^# a random line of a file/,/^$/p' <<<"$readme")" "${blo
 		printf '%b' "${case%%:*}" >"$TMPDIR/words.txt"
 		out=$(cd "$TMPDIR" && PATH=$TMPDIR/high:$PATH bash -c "$pick" 2>&1) || true
 		[[ $out == "${case#*:}" ]] ||
-			fail "the random line of '${case%%:*}' is '$out', not '${case#*:}', by: $pick"
+			fail "the random line of '${case%%:*}' is '$out', not '${case#*:}'," \
+				"by: $pick"
 	done
 	picks=$((picks + 1))
 done
@@ -59,14 +61,16 @@ ran=0
 for i in "${!blocks[@]}"; do
 	intro=${intros[i]} block=${blocks[i]}
 	[[ $block == *words.txt* || $block == *xargs* ]] && continue
-	[[ -n ${promised[$intro]-} ]] || fail "no check runs the manual's example after '$intro': $block"
+	[[ -n ${promised[$intro]-} ]] ||
+		fail "no check runs the manual's example after '$intro': $block"
 	read -r first last want <<<"${promised[$intro]}"
 	script=$(sed -n 's/^\$ //p' <<<"$block") shown=$(grep -v '^\$ ' <<<"$block" || true)
 	[[ -n $script ]] || script=$block shown=""
 	for case in "$(dirname "$BIN"):$want" "$TMPDIR/low:^$first\$" "$TMPDIR/high:^$last\$"; do
 		out=$(cd "$TMPDIR" && PATH=${case%%:*}:$PATH bash -c "$script" 2>&1) || true
 		[[ $out =~ ${case#*:} ]] ||
-			fail "the manual's example after '$intro' printed '$out', not ${case#*:}, with ${case%%:*}"
+			fail "the manual's example after '$intro' printed '$out', not ${case#*:}," \
+				"with ${case%%:*}"
 	done
 	[[ $shown == "" || $shown =~ $want ]] ||
 		fail "the manual's example after '$intro' shows '$shown', not $want"

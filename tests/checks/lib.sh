@@ -28,9 +28,11 @@ need_checkout() {
 need() {
 	local tool said
 	for tool; do
-		command -v "${tool%%:*}" >/dev/null || lacking+=("${tool%%:*} (Debian package ${tool#*:})")
+		command -v "${tool%%:*}" >/dev/null ||
+			lacking+=("${tool%%:*} (Debian package ${tool#*:})")
 	done
-	((${#lacking[@]} == 0)) || { said=$(printf '; %s' "${lacking[@]}") && skip "it needs ${said#; }"; }
+	((${#lacking[@]} == 0)) ||
+		{ said=$(printf '; %s' "${lacking[@]}") && skip "it needs ${said#; }"; }
 }
 # CTest runs checks side by side: one builds in $BUILD at a time.
 build_lock() { exec {build_fd}>"$BUILD/CMakeFiles/checks.lock" && flock "$build_fd"; }
@@ -58,7 +60,7 @@ copyright_names() {
 # claims_hold TEXT runs each 'randrange ARGS' of TEXT and fails unless it does what the
 # words after it say: "draws from X to Y", "prints 'LINE'", or exit status 255 in the sentence.
 claims_hold() {
-	local text rest args said status argv low end second plain tries cases=0
+	local text rest args said status argv low end second plain tries did cases=0
 	text=$(tr -s ' \n' '  ' <<<"$1")
 	while [[ $text =~ \'randrange\ ([^\']*)\'(.*) ]]; do
 		args=${BASH_REMATCH[1]} rest=${BASH_REMATCH[2]}
@@ -73,20 +75,22 @@ claims_hold() {
 			said=$("$BIN" "${argv[@]}" 2>/dev/null) || status=$?
 			[[ -z $low ]] || plain=$("$BIN" "$low" "$end" 2>/dev/null) || true
 			[[ -z $low || $(date +%s) == "$second" ]] && break
-			((tries < 10)) || fail "the second changed during each of 10 tries of 'randrange $args'"
+			((tries < 10)) ||
+				fail "the second changed in each of 10 tries of 'randrange $args'"
 		done
+		did="'randrange $args' said '$said', status $status, where the text says"
 		if [[ -n $low ]]; then
 			[[ $status == 0 && $said == "$plain" && $said == random\ * ]] ||
-				fail "'randrange $args' said '$said', status $status, where the text says it" \
-					"draws from $low to $((end - 1)), as 'randrange $low $end' did: '$plain'"
+				fail "$did it draws from $low to $((end - 1)), as" \
+					"'randrange $low $end' did: '$plain'"
 		elif [[ $rest =~ ^\ prints\ \'([^\']*)\' ]]; then
 			[[ $status == 0 && $said == "${BASH_REMATCH[1]}" ]] ||
-				fail "'randrange $args' said '$said', status $status, where the text says it${BASH_REMATCH[0]}"
+				fail "$did it${BASH_REMATCH[0]}"
 		elif [[ ${rest%%.*} == *'exit status 255' ]]; then
-			[[ $status == 255 && -z $said ]] ||
-				fail "'randrange $args' said '$said', status $status, where the text says exit status 255"
+			[[ $status == 255 && -z $said ]] || fail "$did exit status 255"
 		else
-			fail "the text names 'randrange $args' without saying what it does in words this check knows"
+			fail "the text names 'randrange $args' without saying what it does" \
+				"in words this check knows"
 		fi
 		cases=$((cases + 1))
 	done

@@ -13,8 +13,9 @@ musl=/usr/include/$musldir/stdio.h
 # Configures in $2 with a compiler whose -print-multiarch answers $1.
 answering() {
 	# shellcheck disable=SC2016 # $a and $@ are the wrapper's own
-	printf '#!/bin/sh\nfor a; do [ "$a" = -print-multiarch ] && { echo %s; exit 0; }; done\n%s\n' \
-		"$1" 'exec g++ "$@"' >"$TMPDIR/c++"
+	printf '#!/bin/sh\nfor a; do [ "$a" = -print-multiarch ] && { echo %s; exit 0; }; done\n' \
+		"$1" >"$TMPDIR/c++"
+	echo 'exec g++ "$@"' >>"$TMPDIR/c++"
 	chmod +x "$TMPDIR/c++"
 	CXX=$TMPDIR/c++ "$CMAKE" -S "$SRC" -B "$2" -DBUILD_TESTING=OFF
 }
@@ -37,4 +38,5 @@ said=$(answering i386-linux-gnu "$TMPDIR/i386") || true
 [[ $said == *"not found in /usr/include/i386-linux-musl "* ]] ||
 	grep -qx 'RANDRANGE_MUSL_INCLUDE:PATH=/usr/include/i386-linux-musl' \
 		"$TMPDIR/i386/CMakeCache.txt" ||
-	fail "a compiler of i386-linux-gnu did not look for musl in /usr/include/i386-linux-musl: $said"
+	fail "a compiler of i386-linux-gnu did not look for musl in /usr/include/i386-linux-musl:" \
+		"$said"

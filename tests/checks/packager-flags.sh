@@ -9,5 +9,6 @@ for flag in -D_FORTIFY_SOURCE=3 -fstack-protector-all; do
 	[[ " $compile " == *" $flag "* ]] || fail "the packager's $flag is gone: $compile"
 done
 for flag in -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do
-	[[ " $compile " != *" $flag "* ]] || fail "the build adds $flag over the packager's: $compile"
+	[[ " $compile " != *" $flag "* ]] ||
+		fail "the build adds $flag over the packager's: $compile"
 done

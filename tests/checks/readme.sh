@@ -19,7 +19,8 @@ lists=$(tr '\n' ' ' <"$readme" | grep -oE 'Debian [0-9]+(, [0-9]+)*,? (or|and) [
 	fail "the README names no Debian releases"
 while read -r list; do
 	[[ $(grep -o '[0-9]\+' <<<"$list" | sort -n) == "$numbers" ]] ||
-		fail "the README names $list, not the table's releases, Debian $(paste -sd' ' <<<"$numbers")"
+		fail "the README names $list, not the table's releases," \
+			"Debian $(paste -sd' ' <<<"$numbers")"
 done <<<"$lists"
 named=$(grep -noE "randrange[-_ ][0-9]+\.[0-9]+(\.[0-9]+)?" "$readme") || true
 [[ -z $named ]] || fail "the README names a version: $named"

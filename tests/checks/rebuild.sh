@@ -17,7 +17,8 @@ said=$(cd "$tree" && unset SOURCE_DATE_EPOCH &&
 	"$cmake" --preset "$preset" -DBUILD_TESTING="${suite:+ON}${suite:-OFF}" \
 		${suite:+-DRANDRANGE_TEST_PAIRS=300} >/dev/null &&
 	"$cmake" --build --preset "$preset" --parallel "$(nproc)" >/dev/null &&
-	{ [[ -z $suite ]] || "$ctest" --preset "$preset" -L '^suite$' --output-on-failure >/dev/null; } &&
+	{ [[ -z $suite ]] ||
+		"$ctest" --preset "$preset" -L '^suite$' --output-on-failure >/dev/null; } &&
 	"$cmake" --build --preset "$preset" --target dist 2>&1) ||
 	{ echo "$said" >&2; die "did not build, pass and make its files"; }
 [[ $said == *"no source tarball: "* && ! -e $tree/build/$preset/dist/$name.tar.gz ]] ||
@@ -27,8 +28,7 @@ for file in "$tree/build/$preset/dist"/*; do
 		if command -v diffoscope >/dev/null; then
 			diffoscope "$file" "$reference/${file##*/}" >&2 || true
 		fi
-		echo "rebuild: ${file##*/}, built from $name alone in $folder, is not $reference's" >&2
-		exit 1
+		die "made ${file##*/}, which is not $reference's"
 	fi
 	echo "${file##*/}"
 done

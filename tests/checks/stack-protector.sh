@@ -18,11 +18,12 @@ linked=$(main_of "$bin")
 [[ $linked == *'<main>:'* ]] || fail "no main in $bin"
 if [[ $linked != *'<__stack_chk_fail'[@\>]* ]]; then
 	readelf -SW "$obj" | grep -q '\.gnu\.lto_' &&
-		fail "$bin's main was compiled at the link from the LTO code of $obj, and calls no" \
-			"__stack_chk_fail"
+		fail "$bin's main was compiled at the link from the LTO code of $obj, and calls" \
+			"no __stack_chk_fail"
 	size() { readelf -sW "$1" | awk '$4 == "FUNC" && $8 == "main" { print $3 }'; }
 	[[ -n $(size "$bin") && $(size "$obj") == "$(size "$bin")" ]] ||
-		fail "main in $bin is not the compiled main of $obj, and calls no __stack_chk_fail by name"
+		fail "main in $bin is not the compiled main of $obj, and calls no" \
+			"__stack_chk_fail by name"
 fi
 "$STRIP" -o "$TMPDIR/stripped" "$bin"
 for f in "$bin" "$TMPDIR/stripped"; do

@@ -13,7 +13,8 @@ readme=$folder/README.md
 [[ -f $readme ]] || fail "no README.md in $tarball"
 ! grep -n -e '<!--' -e '-->' "$readme" || fail "the tarball's README keeps the clone's markers"
 while read -r link; do
-	[[ -e $folder/${link%%#*} ]] || fail "the tarball's README links to $link, which it does not hold"
+	[[ -e $folder/${link%%#*} ]] ||
+		fail "the tarball's README links to $link, which it does not hold"
 done < <(grep -o '\](\([^)]*\))' "$readme" | sed 's/^](\(.*\))$/\1/' | grep -Ev '^(https?:|#)')
 ! grep -nE '(^|[ `(])(bench|build|tests)/' "$readme" ||
 	fail "the tarball's README names a folder it lacks"
