@@ -1,4 +1,3 @@
-# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Runs a check: bash lib.sh CHECK.sh ARGS..., with the environment tests/checks/CMakeLists.txt

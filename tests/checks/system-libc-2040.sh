@@ -1,4 +1,3 @@
-# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks that a dynamic 32-bit build prints the right line in 2040, under qemu-user $1 (sysroot $2).

@@ -1,4 +1,3 @@
-# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # Checks the release tarball as its user has it: README links, install and removal commands.
