@@ -1,21 +1,23 @@
-# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
 # The one reader of architectures.txt beside it. Sourced by the scripts; run by CMake as
 #   bash architectures.sh COLUMN VALUE
 # which prints the first row whose COLUMN is VALUE as COLUMN=FIELD lines, or fails.
 arch_table=$(dirname "${BASH_SOURCE[0]}")/architectures.txt
-arch_columns=(arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console qemu)
+arch_columns=(arch gnu multiarch uname rpm releases elf kernel console emulator qemu)
 # Sets the fields of the first row whose column $1 is $2, each a variable named as its column,
-# machine an array of the rest of its words. read, without -r, joins a row's lines.
+# machine an array of the rest of its words. read, without -r, joins a row's lines. musl and
+# musldir, the target as musl names it and the folder of Debian's musl, take musl for gnu in gnu
+# and multiarch (MIPS's 64-bit ABI is musl's default, which it leaves unnamed).
 arch_find() {
 	local rest
 	[[ " ${arch_columns[*]} " == *" $1 "* ]] ||
 		{ echo "architectures.sh: no column '$1'" >&2; return 2; }
 	# shellcheck disable=SC2034,SC2162 # the fields are for the caller, in arch_columns' order
-	while read arch gnu multiarch musl musldir uname rpm emulator releases elf kernel console \
-		qemu rest; do
+	while read arch gnu multiarch uname rpm releases elf kernel console emulator qemu rest; do
 		[[ -n $arch && $arch != '#'* && ${!1} == "$2" ]] || continue
+		musl=${gnu/-gnuabi64/-gnu} musldir=${multiarch/-gnuabi64/-gnu}
+		musl=${musl/-gnu/-musl} musldir=${musldir/-gnu/-musl}
 		read -ra machine <<<"$rest"
 		((${#machine[@]})) ||
 			{ echo "architectures.txt: $arch's row lacks columns" >&2; return 2; }
@@ -42,7 +44,7 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
 	set -eu
 	(($# == 2)) || { echo "usage: architectures.sh COLUMN VALUE" >&2; exit 2; }
 	arch_find "$1" "$2"
-	for column in "${arch_columns[@]}"; do
+	for column in "${arch_columns[@]}" musl musldir; do
 		echo "$column=${!column}"
 	done
 	echo "machine=${machine[*]}"
