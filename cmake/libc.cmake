@@ -99,10 +99,12 @@ set(CMAKE_REQUIRED_QUIET ON)
 if(randrange_linked STREQUAL "musl")
   set(CMAKE_REQUIRED_FLAGS "-nostdinc -isystem ${RANDRANGE_MUSL_INCLUDE} -isystem ${gcc_include}")
 endif()
-# Whether the headers pass the preprocessor test after including header.
+# Whether the headers pass the preprocessor test after including header; cached for each
+# linkage, as a build can turn to another (RANDRANGE_MUSL, musl-dev installed since).
 function(randrange_probe var header test)
   check_cxx_source_compiles("#include <${header}>\n#if !(${test})\n#error\n#endif
-int main() { return 0; }" ${var})
+int main() { return 0; }" ${var}_${randrange_linked})
+  set(${var} ${${var}_${randrange_linked}} PARENT_SCOPE)
 endfunction()
 randrange_probe(randrange_has_glibc stdio.h "defined(__GLIBC__) && !defined(__UCLIBC__)")
 randrange_probe(randrange_has_musl stdio.h "!defined(__GLIBC__) && !defined(__UCLIBC__) && \

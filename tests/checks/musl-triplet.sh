@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks how configure finds musl through the table from the triplet the compiler names, or none.
+# Checks how configure finds musl through the table from the triplet the compiler names, or none,
+# and that it names the C library anew when a build turns to another linkage.
 # shellcheck source=cmake/architectures.sh
 source "$SRC/cmake/architectures.sh"
 need g++ dpkg
@@ -21,6 +22,13 @@ answering() {
 answering '' "$TMPDIR/silent" >/dev/null
 grep -qx 'RANDRANGE_LINKED:INTERNAL=musl' "$TMPDIR/silent/CMakeCache.txt" ||
 	fail "no triplet from the compiler: musl not found"
+for turn in OFF:static:glibc ON:musl:musl; do
+	IFS=: read -r on linked libc <<<"$turn"
+	"$CMAKE" -S "$SRC" -B "$TMPDIR/silent" -DRANDRANGE_MUSL="$on" >/dev/null
+	said=$(grep '^RANDRANGE_LI[A-Z]*:' "$TMPDIR/silent/CMakeCache.txt" | sort | paste -sd' ')
+	[[ $said == "RANDRANGE_LIBC:INTERNAL=$libc RANDRANGE_LINKED:INTERNAL=$linked" ]] ||
+		fail "configured again with RANDRANGE_MUSL=$on: $said"
+done
 for case in \
 	"x86_64-w64-mingw32:the compiler names no Linux multiarch triplet ('x86_64-w64-mingw32')" \
 	"sparc64-linux-gnu:cmake/architectures.txt has no architecture 'sparc64-linux-gnu'"; do
