@@ -3,9 +3,7 @@
 # Checks install and uninstall under a prefix, as BUILDING.md says, and under umask 077.
 need readelf:binutils
 prefix=$TMPDIR/prefix
-# The folders that a Debian system has in /usr/local before anything is installed there.
-mkdir -p "$prefix/bin" "$prefix/share/man"
-before=$(find "$prefix" | sort)
+before=$(usr_local "$prefix")
 "$CMAKE" -S "$SRC" -B "$TMPDIR/b" -DBUILD_TESTING=OFF >/dev/null
 "$CMAKE" --build "$TMPDIR/b" >/dev/null
 "$CMAKE" --install "$TMPDIR/b" --prefix "$prefix" --strip >/dev/null

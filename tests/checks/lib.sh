@@ -33,6 +33,8 @@ need() {
 	((${#lacking[@]} == 0)) ||
 		{ said=$(printf '; %s' "${lacking[@]}") && skip "it needs ${said#; }"; }
 }
+# Makes $1 as a Debian system's /usr/local is before anything is installed there; prints it.
+usr_local() { mkdir -p "$1/bin" "$1/share/man" && find "$1" | sort; }
 # CTest runs checks side by side: one builds in $BUILD at a time.
 build_lock() { exec {build_fd}>"$BUILD/CMakeFiles/checks.lock" && flock "$build_fd"; }
 build_done() { flock -u "$build_fd"; }

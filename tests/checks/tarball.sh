@@ -24,10 +24,8 @@ install=$(awk '/^```/ { inside = !inside; next } inside && /install/' "$readme")
 remove=$(tr '\n' ' ' <"$readme" | grep -o '`sudo rm [^`]*`' | tr -d '`')
 [[ -n $install && -n $remove ]] ||
 	fail "the tarball's README gives no install or no removal command"
-# The folders that a Debian system has in /usr/local before anything is installed there.
 prefix=$TMPDIR/prefix
-mkdir -p "$prefix/bin" "$prefix/share/man"
-before=$(find "$prefix" | sort)
+before=$(usr_local "$prefix")
 as_root() { (cd "$folder" && bash -c "${1//\/usr\/local/$prefix}") ||
 	fail "'$1' failed in the tarball's folder"; }
 as_root "${install//sudo /}"
