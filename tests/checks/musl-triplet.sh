@@ -1,15 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The randrange developers
 # SPDX-License-Identifier: MIT
-# Checks how configure finds musl through the table from the triplet the compiler names, or none,
-# and that it names the C library anew when a build turns to another linkage.
+# Checks how configure finds musl through the table (musl's names for a row's target and folder)
+# from the triplet the compiler names, or none, and names the C library anew on another linkage.
 # shellcheck source=cmake/architectures.sh
 source "$SRC/cmake/architectures.sh"
 need g++ dpkg
 arch_row "$(dpkg --print-architecture)" ||
 	skip "cmake/architectures.txt has no $(dpkg --print-architecture)"
 # shellcheck disable=SC2154 # arch_row sets musldir
-musl=/usr/include/$musldir/stdio.h
-[[ -f $musl ]] || skip "no $musl (Debian package musl-dev)"
+stdio=/usr/include/$musldir/stdio.h
+[[ -f $stdio ]] || skip "no $stdio (Debian package musl-dev)"
 # Configures in $2 with a compiler whose -print-multiarch answers $1.
 answering() {
 	# shellcheck disable=SC2016 # $a and $@ are the wrapper's own
@@ -47,3 +47,11 @@ said=$(answering i386-linux-gnu "$TMPDIR/i386") || true
 		"$TMPDIR/i386/CMakeCache.txt" ||
 	fail "a compiler of i386-linux-gnu did not look for musl in /usr/include/i386-linux-musl:" \
 		"$said"
+# musl's own names for targets of the table, and the folders of Debian's musl-dev for them.
+for pin in amd64:x86_64-linux-musl:x86_64-linux-musl i386:i686-linux-musl:i386-linux-musl \
+	armhf:arm-linux-musleabihf:arm-linux-musleabihf \
+	mips64el:mips64el-linux-musl:mips64el-linux-musl; do
+	arch_row "${pin%%:*}" || continue
+	[[ ${pin#*:} == "$musl:$musldir" ]] ||
+		fail "${pin%%:*}: the table's reader names musl's target $musl and folder $musldir"
+done
