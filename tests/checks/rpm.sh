@@ -10,7 +10,8 @@ licence="MIT AND GPL-3.0-or-later WITH GCC-exception-3.1"
 [[ $(rpm -qp --qf '%{LICENSE}' "$rpm") == "$licence" ]] ||
 	fail "$rpm's licence is '$(rpm -qp --qf '%{LICENSE}' "$rpm")', not '$licence'"
 claims_hold "$(rpm -qp --qf '%{DESCRIPTION}' "$rpm")"
-(cd "$TMPDIR" && rpm2cpio "$rpm" | cpio -idm --quiet)
+# cpio stops at its trailer: the padding that Debian 14's rpm2cpio writes after it is drained.
+(cd "$TMPDIR" && rpm2cpio "$rpm" | { cpio -idm --quiet; cat >/dev/null; })
 copyright=$TMPDIR/usr/share/doc/randrange/copyright
 ! grep -n 'common-licenses' "$copyright" ||
 	fail "the RPM's copyright file points to Debian's licence texts"
